@@ -1,0 +1,249 @@
+#include "core/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "core/single_precision.h"
+
+namespace ploxen {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+// The parts of the number at the start of a text, as offsets into it.
+struct NumberSpan {
+    std::size_t signAt = 0;     // where the optional sign (or the mantissa) starts
+    std::size_t mantissaAt = 0; // first digit or full stop
+    std::size_t end = 0;        // one past the last character of the number
+    bool negative = false;
+    bool hasDigits = false;
+};
+
+NumberSpan FindNumber(std::string_view text) {
+    NumberSpan span;
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    span.signAt = at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        span.negative = text[at] == '-';
+        ++at;
+    }
+    span.mantissaAt = at;
+    const std::size_t integerEnd = SkipDigits(text, at);
+    std::size_t end = integerEnd;
+    span.hasDigits = integerEnd > at;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, end + 1);
+        span.hasDigits = span.hasDigits || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (!span.hasDigits) {
+        return span;
+    }
+    // An exponent mark counts only when digits follow it (after an optional sign).
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponentAt = end + 1;
+        if (exponentAt < text.size() && (text[exponentAt] == '+' || text[exponentAt] == '-')) {
+            ++exponentAt;
+        }
+        const std::size_t exponentEnd = SkipDigits(text, exponentAt);
+        if (exponentEnd > exponentAt) {
+            end = exponentEnd;
+        }
+    }
+    span.end = end;
+    return span;
+}
+
+// True when a number that std::from_chars reports out of range is huge, not tiny:
+// its first significant digit stands at or above the units place. The number is
+// unsigned and known to hold a non-zero digit.
+bool IsOverflow(std::string_view number) {
+    const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
+    const std::size_t point = std::min(number.find('.'), mark);
+    const std::size_t firstSignificant = number.find_first_of("123456789");
+    long long leadingPlace = 0;  // 0 for the units place, -1 for tenths ...
+    if (firstSignificant < point) {
+        leadingPlace = static_cast<long long>(point - firstSignificant) - 1;
+    } else {
+        leadingPlace = -static_cast<long long>(firstSignificant - point);
+    }
+    // Only the exponent's sign and rough size matter: saturate a long one.
+    long long exponent = 0;
+    if (mark < number.size()) {
+        std::size_t at = mark + 1;
+        const bool negative = number[at] == '-';
+        if (number[at] == '+' || number[at] == '-') {
+            ++at;
+        }
+        constexpr long long kSaturated = 1'000'000'000'000LL;
+        for (; at < number.size(); ++at) {
+            exponent = std::min(kSaturated, exponent * 10 + (number[at] - '0'));
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return leadingPlace + exponent >= 0;
+}
+
+// Powers of ten that double holds exactly.
+constexpr std::array<double, 23> kExactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr int kSignificantDigits = 7;
+
+// The value's digits rounded to seven significant ones, as a whole number from 10^6 up
+// to 10^7 - 1, and the decimal place of the first of them; or nothing when double
+// arithmetic cannot tell the rounding for certain (a float within a hair of a tie).
+struct RoundedDigits {
+    std::int64_t digits = 0;
+    int place = 0;
+    bool certain = false;
+};
+
+RoundedDigits RoundToSevenDigits(double magnitude) {
+    // A first guess from the binary exponent (log10 of 2 is 0.30103); it may be one
+    // place low, which the check below corrects.
+    const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+    int place = (binaryExponent * 78913) >> 18;  // floor(e * log10(2)), exact for |e| < 1650
+    // scaled = magnitude * 10^(6 - place), with one rounding when the power is exact.
+    const auto scale = [magnitude](int shift) {
+        if (shift >= 0) {
+            return shift < 23 ? magnitude * kExactPowersOfTen[static_cast<std::size_t>(shift)]
+                              : magnitude * 1e22 * kExactPowersOfTen[static_cast<std::size_t>(shift - 22)];
+        }
+        return -shift < 23 ? magnitude / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
+                           : magnitude / 1e22 / kExactPowersOfTen[static_cast<std::size_t>(-shift - 22)];
+    };
+    double scaled = scale(kSignificantDigits - 1 - place);
+    if (scaled >= 1e7) {
+        ++place;
+        scaled = scale(kSignificantDigits - 1 - place);
+    } else if (scaled < 1e6) {
+        --place;
+        scaled = scale(kSignificantDigits - 1 - place);
+    }
+    const double whole = static_cast<double>(static_cast<std::int64_t>(scaled));
+    const double fraction = scaled - whole;
+    // The scaled value carries at most a few units of rounding error in its last bit
+    // (about 2e-9 at this size); a fraction that close to one half is left to the
+    // exact conversion.
+    constexpr double kDoubt = 1e-7;
+    if (scaled < 1e6 || scaled >= 1e7 || std::fabs(fraction - 0.5) < kDoubt) {
+        return {};
+    }
+    auto digits = static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    if (digits == 10'000'000) {
+        digits = 1'000'000;
+        ++place;
+    }
+    return {.digits = digits, .place = place, .certain = true};
+}
+
+// Writes a non-zero finite value as printf's "%.7g" does, with a capital E. The common
+// case runs in double arithmetic; the rare near-tie goes to the exact conversion.
+char* WriteSevenDigits(float value, char* first, char* last) {
+    const RoundedDigits rounded = RoundToSevenDigits(std::fabs(static_cast<double>(value)));
+    if (!rounded.certain) {
+        char* end = std::to_chars(first, last, value, std::chars_format::general, kSignificantDigits).ptr;
+        std::replace(first, end, 'e', 'E');
+        return end;
+    }
+    std::array<char, kSignificantDigits> digits{};
+    std::to_chars(digits.data(), digits.data() + digits.size(), rounded.digits);
+    std::size_t count = digits.size();
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    const std::string_view significant{digits.data(), count};
+
+    char* out = first;
+    if (value < 0) {
+        *out++ = '-';
+    }
+    const int place = rounded.place;
+    if (place < -4 || place >= kSignificantDigits) {
+        *out++ = significant[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::ranges::copy(significant.substr(1), out).out;
+        }
+        *out++ = 'E';
+        *out++ = place < 0 ? '-' : '+';
+        const int exponent = place < 0 ? -place : place;
+        if (exponent < 10) {
+            *out++ = '0';
+        }
+        return std::to_chars(out, last, exponent).ptr;
+    }
+    if (place < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        out = std::fill_n(out, -place - 1, '0');
+        return std::ranges::copy(significant, out).out;
+    }
+    const auto wholeDigits = static_cast<std::size_t>(place) + 1;
+    if (count <= wholeDigits) {
+        out = std::ranges::copy(significant, out).out;
+        return std::fill_n(out, wholeDigits - count, '0');
+    }
+    out = std::ranges::copy(significant.substr(0, wholeDigits), out).out;
+    *out++ = '.';
+    return std::ranges::copy(significant.substr(wholeDigits), out).out;
+}
+
+}  // namespace
+
+ParsedValue ParseInputValue(std::string_view text) {
+    const NumberSpan span = FindNumber(text);
+    if (!span.hasDigits) {
+        return {};
+    }
+    const std::string_view number = text.substr(span.mantissaAt, span.end - span.mantissaAt);
+    double magnitude = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
+    if (result.ec == std::errc::result_out_of_range) {
+        if (IsOverflow(number)) {
+            return {.value = 0.0F, .outOfRange = true};
+        }
+        magnitude = 0.0;
+    }
+    const double value = span.negative ? -magnitude : magnitude;
+    const float single = RoundToSingle(value);
+    return {.value = single, .outOfRange = std::isinf(single)};
+}
+
+NumberText::NumberText(float value) {
+    char* const first = chars_.data();
+    char* end = first;
+    if (std::isinf(value)) {
+        constexpr std::string_view kInfinity = "Infinity";
+        if (value < 0) {
+            *end++ = '-';
+        }
+        end = std::ranges::copy(kInfinity, end).out;
+    } else if (value == 0.0F) {
+        *end++ = '0';  // also for -0, which no one wants to read
+    } else {
+        end = WriteSevenDigits(value, first, first + chars_.size());
+    }
+    length_ = static_cast<std::size_t>(end - first);
+}
+
+}  // namespace ploxen

@@ -1,0 +1,36 @@
+#include "platform/qt_services.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "platform/program_version.h"
+
+namespace ploxen::platform {
+
+void QtServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+    const auto qtIcon = icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning;
+    // Qt breaks lines at LF alone; a CR left in would show as a stray glyph.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(qtIcon, ProgramName(), shown, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+void QtServices::CopySelection(QLineEdit& box) { box.copy(); }
+
+void QtServices::PasteInto(QLineEdit& box) { box.paste(); }
+
+bool QtServices::OpenAddress(QWidget* /*owner*/, const QString& address) {
+    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+}
+
+void QtServices::ShowModal(QDialog& window) { window.exec(); }
+
+VersionNumbers QtServices::ProgramVersion() const {
+    return {.major = kVersionMajor, .minor = kVersionMinor, .revision = kVersionRevision};
+}
+
+}  // namespace ploxen::platform

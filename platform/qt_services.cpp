@@ -1,7 +1,9 @@
 #include "platform/qt_services.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
@@ -22,6 +24,8 @@ void QtServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon ic
 void QtServices::CopySelection(QLineEdit& box) { box.copy(); }
 
 void QtServices::PasteInto(QLineEdit& box) { box.paste(); }
+
+QString QtServices::ClipboardText() const { return QGuiApplication::clipboard()->text(); }
 
 bool QtServices::OpenAddress(QWidget* /*owner*/, const QString& address) {
     return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));

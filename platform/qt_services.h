@@ -10,6 +10,7 @@ public:
     void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
     void CopySelection(QLineEdit& box) override;
     void PasteInto(QLineEdit& box) override;
+    [[nodiscard]] QString ClipboardText() const override;
     bool OpenAddress(QWidget* owner, const QString& address) override;
     void ShowModal(QDialog& window) override;
     [[nodiscard]] VersionNumbers ProgramVersion() const override;

@@ -37,6 +37,10 @@ public:
     // focused or not, without any key filter; an empty clipboard changes nothing.
     virtual void PasteInto(QLineEdit& box) = 0;
 
+    // The clipboard's plain text as it stands now, empty when it holds none. A copy
+    // request reports nothing, so this is how a caller learns whether it took.
+    [[nodiscard]] virtual QString ClipboardText() const = 0;
+
     // Asks the desktop to open the address with its default handler; true when it did.
     virtual bool OpenAddress(QWidget* owner, const QString& address) = 0;
 

@@ -24,6 +24,7 @@ public:
     void ShowMessage(QWidget* owner, const QString& text, platform::MessageIcon icon) override;
     void CopySelection(QLineEdit& box) override;
     void PasteInto(QLineEdit& box) override;
+    [[nodiscard]] QString ClipboardText() const override { return clipboard.value_or(QString()); }
     bool OpenAddress(QWidget* owner, const QString& address) override;
     void ShowModal(QDialog& window) override;
     [[nodiscard]] platform::VersionNumbers ProgramVersion() const override { return version; }

@@ -108,6 +108,20 @@ constexpr std::array<double, 23> kExactPowersOfTen{
 
 constexpr int kSignificantDigits = 7;
 
+// value * 10^shift, with one rounding per factor of 10^22 at most: three for the whole
+// float range, a few units in the last place.
+double ScaleByPowerOfTen(double value, int shift) {
+    constexpr int kLargestExact = 22;
+    for (; shift > kLargestExact; shift -= kLargestExact) {
+        value *= kExactPowersOfTen[kLargestExact];
+    }
+    for (; shift < -kLargestExact; shift += kLargestExact) {
+        value /= kExactPowersOfTen[kLargestExact];
+    }
+    return shift >= 0 ? value * kExactPowersOfTen[static_cast<std::size_t>(shift)]
+                      : value / kExactPowersOfTen[static_cast<std::size_t>(-shift)];
+}
+
 // The value's digits rounded to seven significant ones, as a whole number from 10^6 up
 // to 10^7 - 1, and the decimal place of the first of them; or nothing when double
 // arithmetic cannot tell the rounding for certain (a float within a hair of a tie).
@@ -122,28 +136,18 @@ RoundedDigits RoundToSevenDigits(double magnitude) {
     // place low, which the check below corrects.
     const int binaryExponent = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
     int place = (binaryExponent * 78913) >> 18;  // floor(e * log10(2)), exact for |e| < 1650
-    // scaled = magnitude * 10^(6 - place), with one rounding when the power is exact.
-    const auto scale = [magnitude](int shift) {
-        if (shift >= 0) {
-            return shift < 23 ? magnitude * kExactPowersOfTen[static_cast<std::size_t>(shift)]
-                              : magnitude * 1e22 * kExactPowersOfTen[static_cast<std::size_t>(shift - 22)];
-        }
-        return -shift < 23 ? magnitude / kExactPowersOfTen[static_cast<std::size_t>(-shift)]
-                           : magnitude / 1e22 / kExactPowersOfTen[static_cast<std::size_t>(-shift - 22)];
-    };
-    double scaled = scale(kSignificantDigits - 1 - place);
+    double scaled = ScaleByPowerOfTen(magnitude, kSignificantDigits - 1 - place);
     if (scaled >= 1e7) {
         ++place;
-        scaled = scale(kSignificantDigits - 1 - place);
+        scaled = ScaleByPowerOfTen(magnitude, kSignificantDigits - 1 - place);
     } else if (scaled < 1e6) {
         --place;
-        scaled = scale(kSignificantDigits - 1 - place);
+        scaled = ScaleByPowerOfTen(magnitude, kSignificantDigits - 1 - place);
     }
     const double whole = static_cast<double>(static_cast<std::int64_t>(scaled));
     const double fraction = scaled - whole;
-    // The scaled value carries at most a few units of rounding error in its last bit
-    // (about 2e-9 at this size); a fraction that close to one half is left to the
-    // exact conversion.
+    // The scaled value is off by a few units in its last place at most (under 1e-8 at
+    // this size); a fraction that close to one half is left to the exact conversion.
     constexpr double kDoubt = 1e-7;
     if (scaled < 1e6 || scaled >= 1e7 || std::fabs(fraction - 0.5) < kDoubt) {
         return {};

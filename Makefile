@@ -36,10 +36,17 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-bench: deps
+# The conversion request against its floor, then start-up time and memory of the program
+# against an empty Qt window, under Xvfb.
+BENCH_RUNS ?= 10
+bench:
+	bash scripts/install-deps.sh libx11-dev xvfb xauth
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/core_bench
+	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
+		$(BENCH_DIR)/bench/startup/startup_bench --runs $(BENCH_RUNS) \
+		$(BENCH_DIR)/ui/ploxen --baseline $(BENCH_DIR)/bench/startup/empty_window
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

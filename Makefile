@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize fuzz bench deps build clean
+.PHONY: run test test-sanitize test-display fuzz bench deps build clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -30,6 +30,12 @@ test-sanitize: deps
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# The built program on a virtual display, driven from outside the process.
+test-display: build
+	bash scripts/install-deps.sh xvfb xauth openbox wmctrl xdotool xclip imagemagick
+	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
+		bash tests/display/real_display_test.sh $(BUILD_DIR)/ui/ploxen $(BUILD_DIR)/display-test
 
 # The conversion request's fuzz target for FUZZ_SECONDS (default 60), from the seed corpus.
 FUZZ_SECONDS ?= 60

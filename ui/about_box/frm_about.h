@@ -4,7 +4,14 @@
 
 #include "platform/services.h"
 
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 namespace ploxen {
+
+class ClickableLabel;
 
 // The About box. Built afresh for every showing: the constructor is its load step
 // (icon from the main window, version text from the program's version numbers).
@@ -14,9 +21,27 @@ class frmAbout final : public QDialog {
 public:
     frmAbout(platform::Services& services, QWidget* mainWindow);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void BuildDesign();
+    void Form_Load();
+    void lblLink_Click();
+    void cmdOK_Click();
+
     platform::Services& services_;
     QWidget* mainWindow_;
+
+    QLabel* lblTitle_ = nullptr;
+    QLabel* lblVersion_ = nullptr;
+    QLabel* lblDescription_ = nullptr;
+    ClickableLabel* lblLink_ = nullptr;
+    QFrame* Line1_1_ = nullptr;
+    QFrame* Line1_0_ = nullptr;
+    QLabel* picIcon_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+    QLineEdit* txtCopy_ = nullptr;
 };
 
 }  // namespace ploxen

@@ -188,7 +188,8 @@ constexpr std::array<CategoryTable, 6> kTables{{
 static_assert(kTables[0].category.tag == texts::kLength && kTables[5].category.tag == texts::kPressure);
 // n units give n * (n - 1) ordered pairs of two different units: 214 entries in all.
 static_assert(std::ranges::all_of(kTables, [](const CategoryTable& table) {
-    return table.entries.size() == static_cast<std::size_t>(table.units() * (table.units() - 1));
+    const auto units = static_cast<std::size_t>(table.units());
+    return table.entries.size() == units * (units - 1);
 }));
 
 // Each table lists its entries in key order, input position first, so the entry under a

@@ -144,7 +144,7 @@ RoundedDigits RoundToSevenDigits(double magnitude) {
         --place;
         scaled = ScaleByPowerOfTen(magnitude, kSignificantDigits - 1 - place);
     }
-    const double whole = static_cast<double>(static_cast<std::int64_t>(scaled));
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(scaled));
     const double fraction = scaled - whole;
     // The scaled value is off by a few units in its last place at most (under 1e-8 at
     // this size); a fraction that close to one half is left to the exact conversion.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -51,7 +53,7 @@ struct StatedResult {
 // Results the published tables give for single entries, bit for bit: rounded factors
 // give rounded results, and only the final value is rounded to single precision.
 TEST(ConversionTables, SingleEntriesGiveTheirPublishedResultsBitForBit) {
-    const StatedResult cases[] = {
+    const auto cases = std::to_array<StatedResult>({
         {"Centimeters", "Millimeters", 1, 10},
         {"Millimeters", "Centimeters", 1, static_cast<float>(1.0 / 10)},
         {"Miles", "Millimeters", 1, 1609344},
@@ -69,7 +71,7 @@ TEST(ConversionTables, SingleEntriesGiveTheirPublishedResultsBitForBit) {
         {"mmHg", "Atmospheres", 760, 1},
         {"Atmospheres", "PSI", 1, 14.696F},
         {"Meters", "Feet", 1234.5F, static_cast<float>(1234.5 * 3.28084)},
-    };
+    });
     for (const StatedResult& c : cases) {
         EXPECT_EQ(FloatBits{Convert(c.from, c.to, c.input)}, FloatBits{c.expected})
             << c.input << " " << c.from << " to " << c.to;
@@ -81,7 +83,7 @@ TEST(ConversionTables, SingleEntriesGiveTheirPublishedResultsBitForBit) {
 }
 
 TEST(ConversionTables, TemperatureFollowsThePhysicalScales) {
-    const StatedResult cases[] = {
+    const auto cases = std::to_array<StatedResult>({
         {"°Celsius", "°Fahrenheit", 100, 212},
         {"°Fahrenheit", "°Celsius", 212, 100},
         {"°Celsius", "°Fahrenheit", -40, -40},
@@ -92,7 +94,7 @@ TEST(ConversionTables, TemperatureFollowsThePhysicalScales) {
         {"°Kelvin", "°Fahrenheit", 0, -459.67F},
         {"°Kelvin", "°Fahrenheit", 273.15F, static_cast<float>(double{273.15F} * 1.8 - 459.67)},
         {"°Fahrenheit", "°Kelvin", -459.67F, static_cast<float>((double{-459.67F} + 459.67) / 1.8)},
-    };
+    });
     for (const StatedResult& c : cases) {
         EXPECT_EQ(FloatBits{Convert(c.from, c.to, c.input)}, FloatBits{c.expected})
             << c.input << " " << c.from << " to " << c.to;

@@ -24,7 +24,7 @@ TEST(ParseInputValue, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
         std::string_view text;
         float value;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {"12", 12},         {"12abc", 12},        {"abc", 0},          {"", 0},
         {"   ", 0},         {"  12", 12},         {"\t-3", -3},        {"+5", 5},
         {"-.5", -0.5F},     {"5.", 5},            {".25e1", 2.5F},     {"1e3", 1000},
@@ -33,7 +33,7 @@ TEST(ParseInputValue, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
         {".", 0},           {"-", 0},             {"e5", 0},           {"0x10", 0},
         {"inf", 0},         {"nan", 0},           {"Infinity", 0},     {"- 5", 0},
         {"007.50", 7.5F},   {"12\n34", 12},       {"3.4028235e38", std::numeric_limits<float>::max()},
-    };
+    });
     for (const Case& c : cases) {
         const ParsedValue parsed = ParseInputValue(c.text);
         EXPECT_EQ(FloatBits{parsed.value}, FloatBits{c.value}) << '"' << c.text << '"';
@@ -76,7 +76,7 @@ TEST(NumberText, ShowsAtMostSevenSignificantDigitsWithAFullStop) {
         float value;
         std::string_view text;
     };
-    const Case cases[] = {
+    const auto cases = std::to_array<Case>({
         {10, "10"},
         {2.54F, "2.54"},
         {1.0F / 3, "0.3333333"},
@@ -93,7 +93,7 @@ TEST(NumberText, ShowsAtMostSevenSignificantDigitsWithAFullStop) {
         {-0.0F, "0"},
         {std::numeric_limits<float>::infinity(), "Infinity"},
         {-std::numeric_limits<float>::infinity(), "-Infinity"},
-    };
+    });
     for (const Case& c : cases) {
         EXPECT_EQ(NumberText{c.value}.text(), c.text) << FloatBits{c.value};
     }

@@ -11,6 +11,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts the windows ask for (Liberation Sans stands in for Arial)
     fonts-liberation fonts-dejavu-core
+    # checks of the Windows version block, the desktop install and the .deb
+    binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
 )
 packages+=("$@")
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <initializer_list>
+
+class QPushButton;
+class QWidget;
+
+namespace ploxen {
+
+// Makes a button the window's default button, which Qt offers only to dialogs: Enter
+// pressed in any of the watched controls clicks the button and never reaches the
+// control. A button with the focus still takes Enter for itself (autoDefault).
+class DefaultButton final : public QObject {
+public:
+    DefaultButton(QPushButton& button, std::initializer_list<QWidget*> watched);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton& button_;
+};
+
+}  // namespace ploxen

@@ -23,7 +23,14 @@ void QtServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon ic
 
 void QtServices::CopySelection(QLineEdit& box) { box.copy(); }
 
-void QtServices::PasteInto(QLineEdit& box) { box.paste(); }
+void QtServices::PasteInto(QLineEdit& box) {
+    // Qt's own paste deletes the selection even when the clipboard holds no text; the
+    // text box's paste request leaves the box alone then.
+    if (QGuiApplication::clipboard()->text().isEmpty()) {
+        return;
+    }
+    box.paste();
+}
 
 QString QtServices::ClipboardText() const { return QGuiApplication::clipboard()->text(); }
 

@@ -13,7 +13,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@echo "The main window is not built yet: the conversion core and its tests are."
+	$(BUILD_DIR)/ui/ploxen
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-display fuzz bench deps build clean
+.PHONY: run test test-sanitize test-display fuzz bench deps build package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,6 +17,10 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+# The Debian package of the program, written into $(BUILD_DIR).
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.

@@ -26,6 +26,13 @@ QWidget* FocusTargetWidget(FocusTarget target, const frmMainControls& ui) {
     return nullptr;
 }
 
+// A screen reader names the label "Result"; the number itself reaches it as the
+// label's description, since the accessible name replaces the label's text.
+void SetOutputCaption(QLabel& lblOutput, const QString& caption) {
+    lblOutput.setText(caption);
+    lblOutput.setAccessibleDescription(caption);
+}
+
 }  // namespace
 
 void frmMain::txtInput_KeyPress(KeyCode& keyAscii) {
@@ -43,7 +50,7 @@ void frmMain::cmdConvert_Click() {
     const ConversionOutcome outcome = RequestConversion(ui_.txtInput->text().toStdString(),
                                                         ListIndex(0), Tag(0), ListIndex(1), Tag(1));
     if (outcome.kind == OutcomeKind::Output) {
-        ui_.lblOutput->setText(QString::fromStdString(outcome.text));
+        SetOutputCaption(*ui_.lblOutput, QString::fromStdString(outcome.text));
         return;
     }
     services_.ShowMessage(this, QString::fromStdString(outcome.text), ShownIcon(outcome.icon));
@@ -57,7 +64,7 @@ void frmMain::cmdConvert_Click() {
 
 void frmMain::cmdClear_Click() {
     ui_.txtInput->setText(QString());
-    ui_.lblOutput->setText(QString());
+    SetOutputCaption(*ui_.lblOutput, QString());
     // Row 0 first brings the top of the list into view; the list's Click runs for both.
     for (UnitList* list : ui_.lstUnits) {
         list->SetListIndex(0);

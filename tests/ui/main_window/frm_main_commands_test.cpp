@@ -1,5 +1,6 @@
 // frmMain's commands driven through real key and mouse events: the key filter, the unit
 // lists' tags, Convert with its messages, Clear, the default button, Exit.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -86,7 +87,7 @@ private slots:
         QCOMPARE(main_->FocusName(), QStringLiteral("cmdClear"));
     }
 
-    void cutUndoAndEscapeDoNothingInTheInputBox_data() {
+    void keysThatTypeNothingChangeNothingInTheInputBox_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
         QTest::newRow("Ctrl+X") << Qt::Key_X << Qt::KeyboardModifiers(Qt::ControlModifier);
@@ -94,8 +95,10 @@ private slots:
         QTest::newRow("Ctrl+Shift+Z")
             << Qt::Key_Z << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
         QTest::newRow("Escape") << Qt::Key_Escape << Qt::KeyboardModifiers();
+        QTest::newRow("Alt+5, no access key")
+            << Qt::Key_5 << Qt::KeyboardModifiers(Qt::AltModifier);
     }
-    void cutUndoAndEscapeDoNothingInTheInputBox() {
+    void keysThatTypeNothingChangeNothingInTheInputBox() {
         QFETCH(Qt::Key, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QGuiApplication::clipboard()->setText(QStringLiteral("on the clipboard"));
@@ -227,6 +230,10 @@ private slots:
         main_->PickRow(1, rows::kCelsius);
         main_->Click("cmdConvert");
         QCOMPARE(main_->lblOutput()->text(), QStringLiteral("100"));
+        // A screen reader hears the number beside the name "Result".
+        QAccessibleInterface* result = QAccessible::queryAccessibleInterface(main_->lblOutput());
+        QCOMPARE(result->text(QAccessible::Name), QStringLiteral("Result"));
+        QCOMPARE(result->text(QAccessible::Description), QStringLiteral("100"));
     }
 
     // A pick sets the tag of its own list; the other list keeps the tag it had.

@@ -64,7 +64,7 @@ QLineEdit* PlaceInputBox(QWidget* frame) {
 QLabel* PlaceOutputLabel(QWidget* frame) {
     auto* label = Place<QLabel>(frame, "lblOutput", design::kLblOutput);
     // Sunken and on the text ground, so that the result reads as a field.
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     label->setBackgroundRole(QPalette::Base);
     label->setAutoFillBackground(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -5,7 +5,7 @@ set(CPACK_PACKAGE_NAME "ploxen")
 set(CPACK_PACKAGE_VENDOR "${PLOXEN_COMPANY}")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small desktop unit converter")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Ploxen converts a measured value from one unit to another: 37 units of length, mass,\n"
     "volume, temperature, time and pressure, picked from two lists.")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")

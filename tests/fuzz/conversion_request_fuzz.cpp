@@ -15,6 +15,7 @@
 #include "core/conversion_request.h"
 #include "core/fixed_texts.h"
 #include "core/number_text.h"
+#include "tests/support/printed_number.h"
 
 namespace {
 
@@ -41,50 +42,6 @@ constexpr std::array<KnownMessage, 5> kMessages{{
 constexpr std::array<std::string_view, 7> kTags{texts::kLength, texts::kMass,  texts::kVolume,
                                                 texts::kTemperature, texts::kTime, texts::kPressure,
                                                 texts::kInvalid};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// -?(Infinity | d[.d+][E(+|-)dd+] | 0.0*d+ | d+[.d+]) with at most 7 significant digits.
-bool IsPrintedNumber(std::string_view text) {
-    if (!text.empty() && text.front() == '-') {
-        text.remove_prefix(1);
-    }
-    if (text == "Infinity") {
-        return true;
-    }
-    const std::size_t mark = text.find('E');
-    const std::string_view mantissa = text.substr(0, mark);
-    if (mark != std::string_view::npos) {
-        const std::string_view exponent = text.substr(mark + 1);
-        if (exponent.size() < 3 || (exponent[0] != '+' && exponent[0] != '-')) {
-            return false;
-        }
-        for (const char c : exponent.substr(1)) {
-            if (!IsDigit(c)) {
-                return false;
-            }
-        }
-    }
-    int significant = 0;
-    bool seenPoint = false;
-    bool seenNonZero = false;
-    for (const char c : mantissa) {
-        if (c == '.') {
-            if (seenPoint) {
-                return false;
-            }
-            seenPoint = true;
-            continue;
-        }
-        if (!IsDigit(c)) {
-            return false;
-        }
-        seenNonZero = seenNonZero || c != '0';
-        significant += seenNonZero ? 1 : 0;
-    }
-    const bool wellFormed = !mantissa.empty() && IsDigit(mantissa.front()) && IsDigit(mantissa.back());
-    return wellFormed && significant <= 7;
-}
 
 // Stops the run with the outcome on show, so that a finding explains itself.
 void Check(bool holds, const ConversionOutcome& outcome) {
@@ -124,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(outcome.icon == MessageIcon::None && !outcome.selectInputText &&
           outcome.focus == FocusTarget::None, outcome);
-    Check(IsPrintedNumber(outcome.text), outcome);
+    Check(ploxen::testing::IsPrintedNumber(outcome.text), outcome);
     // What Copy puts on the clipboard, Paste must bring back as the nearest float to the
     // number shown. (Seven digits cannot always name one float: where floats lie further
     // apart than the seventh digit, the pasted value may show one unit off.)

@@ -30,7 +30,7 @@ private:
     [[nodiscard]] UnitRow ListIndex(int listIndex) const;
 
     // One handler per control event (frm_main_commands.cpp, frm_main_clipboard.cpp).
-    void txtInput_KeyPress(KeyCode& keyAscii);
+    static void txtInput_KeyPress(KeyCode& keyAscii);
     void lstUnits_Click(int index);
     void cmdConvert_Click();
     void cmdClear_Click();

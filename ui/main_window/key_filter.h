@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,15 +19,9 @@ using KeyCode = std::int16_t;
 inline constexpr std::array<KeyCode, 5> kKeysBesideDigits{8, '.', 'e', 'E', '-'};
 
 constexpr bool KeyFilterPasses(KeyCode code) {
-    if (code >= '0' && code <= '9') {
-        return true;
-    }
-    for (const KeyCode passing : kKeysBesideDigits) {
-        if (code == passing) {
-            return true;
-        }
-    }
-    return false;
+    return (code >= '0' && code <= '9') ||
+           std::ranges::any_of(kKeysBesideDigits,
+                               [code](KeyCode passing) { return code == passing; });
 }
 
 // The character a key press types, control characters included (Ctrl+X types 24,

@@ -1,5 +1,7 @@
 #include "resources/program_icon.h"
 
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 // Q_INIT_RESOURCE names a function that rcc defines outside every namespace, so it
@@ -18,11 +20,23 @@ void LoadProgramResources() {
     static_cast<void>(registered);
 }
 
-QIcon ProgramIcon() {
+QImage ProgramIconPixels(const ProgramIconImage& image) {
     LoadProgramResources();
+    const QResource resource(QString(image.path));
+    constexpr int kBytesPerPixel = 4;
+    const qsizetype bytesPerLine = qsizetype{image.size} * kBytesPerPixel;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytesPerLine * image.size) {
+        return {};
+    }
+    // The image only borrows the resource's bytes, which live as long as the program.
+    return {resource.data(), image.size, image.size, bytesPerLine, QImage::Format_RGBA8888};
+}
+
+QIcon ProgramIcon() {
     QIcon icon;
-    for (const QLatin1String path : kProgramIconImages) {
-        icon.addFile(QString(path));
+    for (const ProgramIconImage& image : kProgramIconImages) {
+        icon.addPixmap(QPixmap::fromImage(ProgramIconPixels(image)));
     }
     return icon;
 }

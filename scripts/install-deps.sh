@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     # build
     g++ cmake make pkg-config
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libfontconfig-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # fonts the windows ask for (Liberation Sans stands in for Arial)

@@ -1,17 +1,18 @@
 #include <QApplication>
 
+#include "platform/font_warm_up.h"
 #include "platform/qt_services.h"
-#include "resources/program_icon.h"
 #include "ui/main_window/frm_main.h"
 
 int main(int argc, char* argv[]) {
+    const ploxen::platform::FontConfigurationWarmUp fontWarmUp;
     QApplication app(argc, argv);
     QApplication::setApplicationName(ploxen::platform::Services::ProgramName());
-    // Message boxes and the About box carry the program icon too.
-    QApplication::setWindowIcon(ploxen::ProgramIcon());
 
     ploxen::platform::QtServices services;
     ploxen::frmMain window(services);
+    // Message boxes and the About box carry the program icon too.
+    QApplication::setWindowIcon(window.windowIcon());
     window.show();
     return QApplication::exec();
 }

@@ -11,6 +11,9 @@ for size in 16 32 48; do
         --output "ploxen-$size.png" ploxen.svg
     # Force 8-bit RGBA so every PNG keeps a real alpha channel.
     convert "ploxen-$size.png" -define png:color-type=6 -depth 8 "PNG32:ploxen-$size.png"
+    # The same pixels raw (RGBA, 8 bits each, rows top down): the program shows them
+    # without decoding an image, which keeps image readers out of its start-up.
+    convert "ploxen-$size.png" -depth 8 "rgba:ploxen-$size.rgba"
 done
 
 # Windows icon: 16, 32 and 48 px, each quantised in this same command to at

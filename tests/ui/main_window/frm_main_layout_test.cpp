@@ -56,8 +56,6 @@ private slots:
     void theProgramIconHasItsThreeSizes() {
         const QList<QSize> sizes = main_->window.windowIcon().availableSizes();
         QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
-        QCOMPARE(QIcon(QStringLiteral(":/icons/ploxen-32.png")).availableSizes(),
-                 QList<QSize>{QSize(32, 32)});
     }
 
     // 15 twips to the pixel; a frame's controls are measured from the frame.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <thread>
+
+namespace ploxen::platform {
+
+// Reading the system's font configuration is the largest single cost of showing a window
+// with text on Linux (several milliseconds of parsing). Started before the toolkit, it
+// runs on a second thread while the toolkit loads its plugins and connects to the
+// display, and the toolkit then finds it done. Does nothing where there is no fontconfig.
+class FontConfigurationWarmUp {
+public:
+    FontConfigurationWarmUp();
+    FontConfigurationWarmUp(const FontConfigurationWarmUp&) = delete;
+    FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
+    ~FontConfigurationWarmUp();
+
+private:
+    std::thread thread_;
+};
+
+}  // namespace ploxen::platform

@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cpack dpkg dpkg-deb dpkg-shlibdeps objdump timeout; do
+for tool in cpack dpkg dpkg-architecture dpkg-deb dpkg-shlibdeps objdump timeout; do
     command -v "$tool" >/dev/null || fail "$tool not found (scripts/install-deps.sh installs it)"
 done
 
@@ -28,9 +28,11 @@ for file in usr/share/applications usr/share/metainfo usr/share/icons/hicolor/sc
 done
 
 # Every library the program asks for by name must come from a package it depends on.
+# Only this architecture's folder counts: libc6-i386 holds a libm.so.6 too.
 depended=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 while read -r library; do
-    owner=$( (dpkg -S "*/$library" 2>/dev/null || true) | head -n1 | cut -d: -f1)
+    owner=$( (dpkg -S "*/$multiarch/$library" 2>/dev/null || true) | head -n1 | cut -d: -f1)
     [ -n "$owner" ] || fail "no installed package holds $library"
     grep -qx "$owner" <<<"$depended" || fail "$library comes from $owner, which is not in Depends"
 done < <(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}')

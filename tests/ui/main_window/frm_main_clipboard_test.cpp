@@ -13,20 +13,10 @@ using ploxen::testing::MainWindowDriver;
 using ploxen::testing::RecordingServices;
 namespace rows = ploxen::testing::rows;
 
-class FrmMainClipboardTest : public QObject {
+class FrmMainClipboardTest : public ploxen::testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        services_ = std::make_unique<RecordingServices>();
-        main_ = std::make_unique<MainWindowDriver>(*services_);
-        QVERIFY(main_->Show());
-    }
-    void cleanup() {
-        main_.reset();
-        services_.reset();
-    }
-
     // Ctrl+C in the input box is the menu's Copy, not the box's own: the output goes to
     // the clipboard, and the input's text, selection and focus stay as they were.
     void ctrlCCopiesTheOutputEvenFromASelectionInTheInput() {
@@ -142,8 +132,6 @@ private:
         QCOMPARE(main_->lblOutput()->text(), QStringLiteral("39.37008"));
     }
 
-    std::unique_ptr<RecordingServices> services_;
-    std::unique_ptr<MainWindowDriver> main_;
 };
 
 QTEST_MAIN(FrmMainClipboardTest)

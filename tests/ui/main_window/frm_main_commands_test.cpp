@@ -29,20 +29,10 @@ const QString kInvalid = Text(ploxen::texts::kInvalid);
 
 }  // namespace
 
-class FrmMainCommandsTest : public QObject {
+class FrmMainCommandsTest : public ploxen::testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        services_ = std::make_unique<RecordingServices>();
-        main_ = std::make_unique<MainWindowDriver>(*services_);
-        QVERIFY(main_->Show());
-    }
-    void cleanup() {
-        main_.reset();
-        services_.reset();
-    }
-
     void keyFilterLetsExactlyTheCharactersOfANumberThrough_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
@@ -387,9 +377,6 @@ private slots:
         QVERIFY(services_->messages.empty());
     }
 
-private:
-    std::unique_ptr<RecordingServices> services_;
-    std::unique_ptr<MainWindowDriver> main_;
 };
 
 QTEST_MAIN(FrmMainCommandsTest)

@@ -17,20 +17,10 @@
 using ploxen::testing::MainWindowDriver;
 using ploxen::testing::RecordingServices;
 
-class FrmMainLayoutTest : public QObject {
+class FrmMainLayoutTest : public ploxen::testing::MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        services_ = std::make_unique<RecordingServices>();
-        main_ = std::make_unique<MainWindowDriver>(*services_);
-        QVERIFY(main_->Show());
-    }
-    void cleanup() {
-        main_.reset();
-        services_.reset();
-    }
-
     void theWindowIsFixedSizedCentredAndCannotBeMaximised() {
         const QWidget& window = main_->window;
         QCOMPARE(window.windowTitle(), QStringLiteral("Ploxen"));
@@ -209,9 +199,6 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
-private:
-    std::unique_ptr<RecordingServices> services_;
-    std::unique_ptr<MainWindowDriver> main_;
 };
 
 QTEST_MAIN(FrmMainLayoutTest)

@@ -8,8 +8,10 @@
 #include <QScrollBar>
 #include <QString>
 #include <QTest>
+#include <memory>
 
 #include "platform/services.h"
+#include "tests/ui/support/recording_services.h"
 #include "ui/main_window/frm_main.h"
 
 namespace ploxen::testing {
@@ -106,6 +108,27 @@ private:
         QWidget* focus = QApplication::focusWidget();
         return focus != nullptr ? focus : &window;
     }
+};
+
+// The base of the window test classes: a fresh main window on fresh recording services
+// for every test function, shown and active before it starts.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        services_ = std::make_unique<RecordingServices>();
+        main_ = std::make_unique<MainWindowDriver>(*services_);
+        QVERIFY(main_->Show());
+    }
+    void cleanup() {
+        main_.reset();
+        services_.reset();
+    }
+
+protected:
+    std::unique_ptr<RecordingServices> services_;
+    std::unique_ptr<MainWindowDriver> main_;
 };
 
 }  // namespace ploxen::testing

@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-display fuzz bench deps build package clean
+.PHONY: run test test-sanitize test-display lint fuzz bench deps build package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -40,6 +40,10 @@ test-display: build
 	bash scripts/install-deps.sh xvfb xauth openbox wmctrl xdotool xclip imagemagick
 	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
 		bash tests/display/real_display_test.sh $(BUILD_DIR)/ui/ploxen $(BUILD_DIR)/display-test
+
+# clang-tidy and cppcheck over our own sources; any finding fails.
+lint: build
+	bash scripts/lint.sh $(BUILD_DIR)
 
 # The conversion request's fuzz target for FUZZ_SECONDS (default 60), from the seed corpus.
 FUZZ_SECONDS ?= 60

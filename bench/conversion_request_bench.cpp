@@ -2,6 +2,7 @@
 // parse the text, multiply once in double, round to float, format the result.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <map>
@@ -18,7 +19,7 @@ constexpr ploxen::UnitRow kMeters = 2;
 constexpr ploxen::UnitRow kFeet = 5;
 
 void RequestConversionMetersToFeet(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         std::string_view text = kInput;
         benchmark::DoNotOptimize(text);
         auto outcome = ploxen::RequestConversion(text, kMeters, "Length", kFeet, "Length");
@@ -28,14 +29,14 @@ void RequestConversionMetersToFeet(benchmark::State& state) {
 BENCHMARK(RequestConversionMetersToFeet)->Repetitions(10)->ReportAggregatesOnly();
 
 void FloorParseMultiplyFormat(benchmark::State& state) {
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the loop idiom
         std::string_view text = kInput;
         benchmark::DoNotOptimize(text);
         double value = 0;
         std::from_chars(text.data(), text.data() + text.size(), value);
         const auto result = static_cast<float>(value * 3.28084);
-        char buffer[32];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, result).ptr;
+        std::array<char, 32> buffer{};
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), result).ptr;
         benchmark::DoNotOptimize(buffer);
         benchmark::DoNotOptimize(end);
     }

@@ -9,18 +9,27 @@
 
 namespace ploxen::platform {
 
-FontConfigurationWarmUp::FontConfigurationWarmUp() {
+namespace {
+
+std::thread StartReadingFontConfiguration() {
 #if PLOXEN_HAVE_FONTCONFIG
 #ifdef __GLIBC__
     // What fontconfig builds here stays for the whole run; without this it would sit in
     // a malloc arena of the thread's own, resident beside the main heap.
     mallopt(M_ARENA_MAX, 1);
 #endif
-    // fontconfig initialises once per process and guards that itself, so the toolkit's
-    // own call either waits for this one or finds the configuration loaded.
-    thread_ = std::thread([] { FcInit(); });
+    // fontconfig keeps one configuration per process: the toolkit's own FcInit finds it
+    // loaded. (Should it come while this one still runs, it loads one too and fontconfig
+    // keeps whichever finishes first, so nothing is lost but the head start.)
+    return std::thread([] { FcInit(); });
+#else
+    return {};
 #endif
 }
+
+}  // namespace
+
+FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_(StartReadingFontConfiguration()) {}
 
 FontConfigurationWarmUp::~FontConfigurationWarmUp() {
     if (thread_.joinable()) {

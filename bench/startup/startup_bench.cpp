@@ -5,11 +5,11 @@
 //
 //   startup_bench [--runs N] [--settle-ms M] PROGRAM... --baseline BASELINE
 #include <X11/Xlib.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

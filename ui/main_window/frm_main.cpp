@@ -47,7 +47,7 @@ void frmMain::SetUpWindow() {
 }
 
 void frmMain::WireEvents() {
-    new KeyPressFilter(*ui_.txtInput, [this](KeyCode& keyAscii) { txtInput_KeyPress(keyAscii); });
+    new KeyPressFilter(*ui_.txtInput, &frmMain::txtInput_KeyPress);
     for (const int index : {0, 1}) {
         connect(ui_.lstUnits.at(static_cast<std::size_t>(index)),
                 &QListWidget::itemSelectionChanged, this, [this, index] { lstUnits_Click(index); });

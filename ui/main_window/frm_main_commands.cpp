@@ -19,8 +19,8 @@ platform::MessageIcon ShownIcon(MessageIcon icon) {
 QWidget* FocusTargetWidget(FocusTarget target, const frmMainControls& ui) {
     switch (target) {
         case FocusTarget::InputField: return ui.txtInput;
-        case FocusTarget::InputUnitList: return ui.lstUnits[0];
-        case FocusTarget::OutputUnitList: return ui.lstUnits[1];
+        case FocusTarget::InputUnitList: return ui.lstUnits.front();
+        case FocusTarget::OutputUnitList: return ui.lstUnits.back();
         case FocusTarget::None: break;
     }
     return nullptr;

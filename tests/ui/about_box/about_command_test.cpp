@@ -74,7 +74,7 @@ private slots:
         OpenAboutFromTheMenu(main);
         OpenAboutFromTheMenu(main);
 
-        QCOMPARE(services.modalWindows.size(), 2u);
+        QCOMPARE(services.modalWindows.size(), 2U);
         QCOMPARE(versions, QStringList({"Version 2.07", "Version 2.07"}));
         QCOMPARE(copyBoxes, QStringList({"", ""}));
     }

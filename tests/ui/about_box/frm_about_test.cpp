@@ -314,7 +314,7 @@ private slots:
         if (message.isEmpty()) {
             QVERIFY(services_->messages.empty());
         } else {
-            QCOMPARE(services_->messages.size(), 1u);
+            QCOMPARE(services_->messages.size(), 1U);
             const RecordingServices::Message& shown = services_->messages.front();
             QCOMPARE(shown.text, message);
             QCOMPARE(shown.icon, MessageIcon::Warning);
@@ -333,7 +333,7 @@ private slots:
         QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(link->width() + 5, -5));
         QVERIFY(services_->openedAddresses.empty());
         QTest::mouseClick(link, Qt::LeftButton);
-        QCOMPARE(services_->openedAddresses.size(), 1u);
+        QCOMPARE(services_->openedAddresses.size(), 1U);
     }
 
     void theAddressIsForTheMouseOnly() {

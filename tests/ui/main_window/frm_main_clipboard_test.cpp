@@ -10,7 +10,6 @@
 #include "tests/ui/support/recording_services.h"
 
 using ploxen::testing::MainWindowDriver;
-using ploxen::testing::RecordingServices;
 namespace rows = ploxen::testing::rows;
 
 class FrmMainClipboardTest : public ploxen::testing::MainWindowTest {

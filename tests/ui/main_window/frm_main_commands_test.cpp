@@ -356,7 +356,8 @@ private slots:
     void everyWayOutEndsTheProgram() {
         QFETCH(int, way);
         QVERIFY(QGuiApplication::quitOnLastWindowClosed());
-        QTimer::singleShot(0, this, [&] {
+        // Qt owns and frees the single-shot timer; the analyzer cannot see that.
+        QTimer::singleShot(0, this, [&] {  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks)
             switch (way) {
                 case 0: main_->Click("cmdExit"); break;
                 case 1:

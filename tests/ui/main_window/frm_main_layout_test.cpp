@@ -15,7 +15,6 @@
 #include "tests/ui/support/recording_services.h"
 
 using ploxen::testing::MainWindowDriver;
-using ploxen::testing::RecordingServices;
 
 class FrmMainLayoutTest : public ploxen::testing::MainWindowTest {
     Q_OBJECT

@@ -13,7 +13,7 @@ build: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	$(BUILD_DIR)/ui/ploxen
+	$(BUILD_DIR)/ui/qt/ploxen
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
@@ -39,7 +39,7 @@ test-sanitize: deps
 test-display: build
 	bash scripts/install-deps.sh xvfb xauth openbox wmctrl xdotool xclip imagemagick
 	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
-		bash tests/display/real_display_test.sh $(BUILD_DIR)/ui/ploxen $(BUILD_DIR)/display-test
+		bash tests/display/real_display_test.sh $(BUILD_DIR)/ui/qt/ploxen $(BUILD_DIR)/display-test
 
 # clang-tidy and cppcheck over our own sources; any finding fails.
 lint: build
@@ -60,7 +60,7 @@ bench:
 	$(BENCH_DIR)/bench/core_bench
 	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
 		$(BENCH_DIR)/bench/startup/startup_bench --runs $(BENCH_RUNS) \
-		$(BENCH_DIR)/ui/ploxen --baseline $(BENCH_DIR)/bench/startup/empty_window
+		$(BENCH_DIR)/ui/qt/ploxen --baseline $(BENCH_DIR)/bench/startup/empty_window
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR)

@@ -29,7 +29,7 @@ fi
 
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
-program=$(pwd)/$build_dir/ui/ploxen
+program=$(pwd)/$build_dir/ui/qt/ploxen
 shot=$(pwd)/docs/screenshot-main.png
 
 bash scripts/install-deps.sh xvfb xauth imagemagick x11-utils

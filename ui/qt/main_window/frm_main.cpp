@@ -1,0 +1,68 @@
+#include "ui/qt/main_window/frm_main.h"
+
+#include <QAction>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "resources/program_icon.h"
+#include "ui/qt/main_window/default_button.h"
+#include "ui/qt/main_window/menu_shortcuts_first.h"
+#include "ui/qt/main_window/unit_list.h"
+
+namespace ploxen {
+
+frmMain::frmMain(platform::Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), ui_(BuildControls(*this)) {
+    setObjectName(QStringLiteral("frmMain"));
+    SetUpWindow();
+    WireEvents();
+    ui_.txtInput->setFocus();
+}
+
+CategoryTag frmMain::Tag(int listIndex) const {
+    return ui_.lstUnits.at(static_cast<std::size_t>(listIndex))->Tag();
+}
+
+UnitRow frmMain::ListIndex(int listIndex) const {
+    return ui_.lstUnits.at(static_cast<std::size_t>(listIndex))->ListIndex();
+}
+
+void frmMain::SetUpWindow() {
+    setWindowTitle(platform::Services::ProgramName());
+    setWindowIcon(ProgramIcon());
+    // A fixed single border: no maximise button, and the size cannot change.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu bar's height is final only once the style has polished it.
+    ensurePolished();
+    layout()->activate();
+
+    QRect placed(QPoint(), size());
+    placed.moveCenter(screen()->availableGeometry().center());
+    move(placed.topLeft());
+}
+
+void frmMain::WireEvents() {
+    new KeyPressFilter(*ui_.txtInput, &frmMain::txtInput_KeyPress);
+    for (const int index : {0, 1}) {
+        connect(ui_.lstUnits.at(static_cast<std::size_t>(index)),
+                &QListWidget::itemSelectionChanged, this, [this, index] { lstUnits_Click(index); });
+    }
+    connect(ui_.cmdConvert, &QPushButton::clicked, this, &frmMain::cmdConvert_Click);
+    connect(ui_.cmdClear, &QPushButton::clicked, this, &frmMain::cmdClear_Click);
+    connect(ui_.cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(ui_.mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(ui_.mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(ui_.mnuCopy, &QAction::triggered, this, &frmMain::mnuCopy_Click);
+    connect(ui_.mnuPaste, &QAction::triggered, this, &frmMain::mnuPaste_Click);
+
+    const std::initializer_list<QWidget*> focusable{ui_.txtInput, ui_.lstUnits[0], ui_.lstUnits[1]};
+    new DefaultButton(*ui_.cmdConvert, focusable);
+    new MenuShortcutsFirst(this, {ui_.mnuCopy->shortcut(), ui_.mnuPaste->shortcut()}, focusable);
+}
+
+}  // namespace ploxen

@@ -1,0 +1,157 @@
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <limits>
+
+#include "ui/qt/main_window/frm_main_controls.h"
+#include "ui/qt/main_window/frm_main_design.h"
+#include "ui/qt/main_window/frm_main_texts.h"
+#include "ui/qt/main_window/unit_list.h"
+
+namespace ploxen {
+
+namespace design = main_window_design;
+namespace captions = main_window_texts;
+
+namespace {
+
+template <typename Control>
+Control* Place(QWidget* container, const char* name, const QRect& geometry) {
+    auto* control = new Control(container);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+void Describe(QWidget* control, QLatin1String name, QLatin1String description = {}) {
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
+QGroupBox* PlaceFrame(QWidget* window, const char* name, const QRect& geometry,
+                      QLatin1String caption) {
+    auto* frame = Place<QGroupBox>(window, name, geometry);
+    frame->setTitle(caption);
+    return frame;
+}
+
+QPushButton* PlaceButton(QWidget* window, const char* name, const QRect& geometry,
+                         QLatin1String caption) {
+    auto* button = Place<QPushButton>(window, name, geometry);
+    button->setText(caption);
+    // Enter pressed on a focused button presses that button, as on any Windows form.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QLineEdit* PlaceInputBox(QWidget* frame) {
+    auto* box = Place<QLineEdit>(frame, "txtInput", design::kTxtInput);
+    // Pasted text stays whole, however long.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    // Every character must come as a key press for the key filter to judge; an input
+    // method would hand over composed text, and a drop would bypass the filter.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    box->setAcceptDrops(false);
+    Describe(box, captions::kTxtInputName, captions::kTxtInputDescription);
+    return box;
+}
+
+QLabel* PlaceOutputLabel(QWidget* frame) {
+    auto* label = Place<QLabel>(frame, "lblOutput", design::kLblOutput);
+    // Sunken and on the text ground, so that the result reads as a field.
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setBackgroundRole(QPalette::Base);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setIndent(3);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    Describe(label, captions::kLblOutputName);
+    return label;
+}
+
+UnitList* PlaceUnitList(QWidget* frame, const char* name, const QRect& geometry,
+                        QLatin1String accessibleName, QLatin1String description) {
+    auto* list = new UnitList(frame);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(geometry);
+    Describe(list, accessibleName, description);
+    return list;
+}
+
+QLineEdit* PlaceCopyBox(QWidget* window) {
+    auto* box = Place<QLineEdit>(window, "txtCopy", design::kTxtCopy);
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setFocusPolicy(Qt::NoFocus);
+    box->hide();
+    return box;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, QLatin1String caption,
+                 const QKeySequence& shortcut = {}) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    return item;
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, QLatin1String caption) {
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QLatin1String(name));
+    return menu;
+}
+
+void BuildMenus(QMenuBar* bar, frmMainControls& c) {
+    c.mnuProgram = AddMenu(bar, "mnuProgram", captions::kMnuProgram);
+    c.mnuAbout = AddItem(c.mnuProgram, "mnuAbout", captions::kMnuAbout);
+    c.mnusep = c.mnuProgram->addSeparator();
+    c.mnusep->setObjectName(QStringLiteral("mnusep"));
+    c.mnuExit = AddItem(c.mnuProgram, "mnuExit", captions::kMnuExit);
+
+    c.mnuEdit = AddMenu(bar, "mnuEdit", captions::kMnuEdit);
+    c.mnuCopy =
+        AddItem(c.mnuEdit, "mnuCopy", captions::kMnuCopy, QKeySequence(Qt::CTRL | Qt::Key_C));
+    c.mnuPaste =
+        AddItem(c.mnuEdit, "mnuPaste", captions::kMnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+}  // namespace
+
+frmMainControls BuildControls(QMainWindow& window) {
+    auto* inside = new QWidget(&window);
+    inside->setFixedSize(design::kInsideSize);
+    window.setCentralWidget(inside);
+
+    frmMainControls c;
+    c.fraInput = PlaceFrame(inside, "fraInput", design::kFraInput, captions::kFraInput);
+    c.txtInput = PlaceInputBox(c.fraInput);
+    c.lstUnits[0] = PlaceUnitList(c.fraInput, "lstUnits0", design::kLstUnits0,
+                                  captions::kLstUnits0Name, captions::kLstUnits0Description);
+    c.fraOutput = PlaceFrame(inside, "fraOutput", design::kFraOutput, captions::kFraOutput);
+    c.lblOutput = PlaceOutputLabel(c.fraOutput);
+    c.lstUnits[1] = PlaceUnitList(c.fraOutput, "lstUnits1", design::kLstUnits1,
+                                  captions::kLstUnits1Name, captions::kLstUnits1Description);
+    c.cmdClear = PlaceButton(inside, "cmdClear", design::kCmdClear, captions::kCmdClear);
+    Describe(c.cmdClear, captions::kCmdClearName, captions::kCmdClearDescription);
+    c.cmdConvert = PlaceButton(inside, "cmdConvert", design::kCmdConvert, captions::kCmdConvert);
+    Describe(c.cmdConvert, captions::kCmdConvertName, captions::kCmdConvertDescription);
+    c.cmdExit = PlaceButton(inside, "cmdExit", design::kCmdExit, captions::kCmdExit);
+    Describe(c.cmdExit, captions::kCmdExitName, captions::kCmdExitDescription);
+    c.txtCopy = PlaceCopyBox(inside);
+
+    QWidget::setTabOrder(c.txtInput, c.cmdClear);
+    QWidget::setTabOrder(c.cmdClear, c.cmdConvert);
+    QWidget::setTabOrder(c.cmdConvert, c.cmdExit);
+    QWidget::setTabOrder(c.cmdExit, c.lstUnits[0]);
+    QWidget::setTabOrder(c.lstUnits[0], c.lstUnits[1]);
+
+    BuildMenus(window.menuBar(), c);
+    return c;
+}
+
+}  // namespace ploxen

@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iomanip>
+#include <iterator>
 #include <limits>
 #include <set>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/fixed_texts.h"
 #include "tests/core/catalogue_rows.h"
 #include "tests/core/float_bits.h"
 
@@ -121,24 +130,176 @@ TEST(ConversionTables, PsiAndInHgAgreeWithTheirAtmosphereFactors) {
     EXPECT_NE(FloatBits{psiToInHg}, FloatBits{1.993127382F});
 }
 
-// Whatever unit a value passes through, it must land on (nearly) the same result:
-// the rounded factors differ from one another by far less than 0.01 %.
-TEST(ConversionTables, GoingThroughAThirdUnitAgreesWithTheDirectEntry) {
-    constexpr double kTolerance = 1e-4;
+// The arithmetic every entry stands for: each step one double operation, in order.
+double ApplyEntry(const ConversionEntry& entry, double value) {
+    for (const Step step : entry.steps) {
+        switch (step.operation) {
+            case Operation::None: break;
+            case Operation::Multiply: value *= step.constant; break;
+            case Operation::Divide: value /= step.constant; break;
+            case Operation::Add: value += step.constant; break;
+            case Operation::Subtract: value -= step.constant; break;
+        }
+    }
+    return value;
+}
+
+// The entry of a category's table under the key "<input>:<output>", found by its text.
+const ConversionEntry& EntryOf(CategoryTag tag, int input, int output) {
+    const std::string key = std::to_string(input) + ":" + std::to_string(output);
+    const std::span<const ConversionEntry> table = TableOfCategory(tag);
+    const auto found = std::ranges::find(table, key, &ConversionEntry::key);
+    if (found == table.end()) {
+        throw std::invalid_argument("no entry " + key + " in " + std::string{tag});
+    }
+    return *found;
+}
+
+int UnitsOf(const Category& category) {
+    return category.lastRow - category.firstRow + 1;
+}
+
+std::vector<Step> StepsOf(const ConversionEntry& entry) {
+    std::vector<Step> steps;
+    std::ranges::copy_if(entry.steps, std::back_inserter(steps),
+                         [](Step step) { return step.operation != Operation::None; });
+    return steps;
+}
+
+Operation Inverse(Operation operation) {
+    switch (operation) {
+        case Operation::Multiply: return Operation::Divide;
+        case Operation::Divide: return Operation::Multiply;
+        case Operation::Add: return Operation::Subtract;
+        case Operation::Subtract: return Operation::Add;
+        case Operation::None: break;
+    }
+    return Operation::None;
+}
+
+// A factor typed twice can be mistyped once: the way back must undo the way there with
+// the very same constants, bit for bit, in reverse order.
+TEST(ConversionTables, EachEntryIsUndoneByItsReverseWithTheSameConstants) {
+    for (const Category& category : kCategories) {
+        for (int a = 0; a < UnitsOf(category); ++a) {
+            for (int b = 0; b < UnitsOf(category); ++b) {
+                if (a == b) {
+                    continue;
+                }
+                const std::vector<Step> there = StepsOf(EntryOf(category.tag, a, b));
+                const std::vector<Step> back = StepsOf(EntryOf(category.tag, b, a));
+                ASSERT_EQ(back.size(), there.size()) << category.tag << " " << a << ":" << b;
+                for (std::size_t i = 0; i < there.size(); ++i) {
+                    const Step& undone = there[there.size() - 1 - i];
+                    EXPECT_EQ(back[i].operation, Inverse(undone.operation))
+                        << category.tag << " " << b << ":" << a << " step " << i;
+                    EXPECT_EQ(std::bit_cast<std::uint64_t>(back[i].constant),
+                              std::bit_cast<std::uint64_t>(undone.constant))
+                        << std::setprecision(17) << category.tag << " " << b << ":" << a << " has "
+                        << back[i].constant << " where " << a << ":" << b << " has "
+                        << undone.constant;
+                }
+            }
+        }
+    }
+}
+
+// How far a printed constant may lie from the value it rounds, relative to it: half a unit
+// in its last digit, so 453.592 is good to 5e-4 / 453.592. A whole number is exact.
+double PrintedRounding(double constant) {
+    if (constant == std::floor(constant)) {
+        return 0;
+    }
+    std::array<char, 32> text{};
+    const auto printed = std::to_chars(text.data(), text.data() + text.size(), constant,
+                                       std::chars_format::scientific);
+    const std::string_view digits{text.data(), printed.ptr};  // "4.53592e+02"
+    const std::size_t e = digits.find('e');
+    const auto significant = static_cast<int>(
+        std::ranges::count_if(digits.substr(0, e), [](char c) { return c != '.'; }));
+    int exponent = 0;
+    std::from_chars(digits.data() + e + (digits[e + 1] == '+' ? 2 : 1), digits.end(), exponent);
+    return 0.5 * std::pow(10.0, exponent - significant + 1) / constant;
+}
+
+double PrintedRounding(const ConversionEntry& entry) {
+    double rounding = 0;
+    for (const Step step : StepsOf(entry)) {
+        rounding += PrintedRounding(step.constant);
+    }
+    return rounding;
+}
+
+// A -> C must be A -> B times B -> C, as closely as the digits printed in the three factors
+// allow: 453.582 for 453.592, or any digit changed where the neighbours are printed finer,
+// breaks this; whole-number relations (12, 5280, 3600, 365 ...) hold to double rounding.
+TEST(ConversionTables, EachFactorIsTheProductOfItsNeighboursToThePrintedDigits) {
+    constexpr double kDoubleRounding = 4 * std::numeric_limits<double>::epsilon();
+    for (const Category& category : kCategories) {
+        if (category.tag == texts::kTemperature) {
+            continue;  // offsets, not factors: the next test
+        }
+        for (int a = 0; a < UnitsOf(category); ++a) {
+            for (int b = 0; b < UnitsOf(category); ++b) {
+                for (int c = 0; c < UnitsOf(category); ++c) {
+                    if (a == b || b == c || a == c) {
+                        continue;
+                    }
+                    const ConversionEntry& ab = EntryOf(category.tag, a, b);
+                    const ConversionEntry& bc = EntryOf(category.tag, b, c);
+                    const ConversionEntry& ac = EntryOf(category.tag, a, c);
+                    const double product = ApplyEntry(ab, 1) * ApplyEntry(bc, 1);
+                    const double tolerance = PrintedRounding(ab) + PrintedRounding(bc) +
+                                             PrintedRounding(ac) + kDoubleRounding;
+                    EXPECT_NEAR(product / ApplyEntry(ac, 1), 1.0, tolerance)
+                        << std::setprecision(17) << category.tag << " " << ac.key << " is "
+                        << ApplyEntry(ac, 1) << " but " << ab.key << " times " << bc.key << " is "
+                        << product;
+                }
+            }
+        }
+    }
+}
+
+// The scales' constants are exact decimals of one another (273.15 x 1.8 = 459.67 + 32),
+// so going through the third scale lands on the direct result up to double rounding.
+TEST(ConversionTables, TheTemperatureScalesMeetExactly) {
+    const Category& temperature = kCategories[3];
+    ASSERT_EQ(temperature.tag, texts::kTemperature);
+    for (int a = 0; a < UnitsOf(temperature); ++a) {
+        for (int b = 0; b < UnitsOf(temperature); ++b) {
+            for (int c = 0; c < UnitsOf(temperature); ++c) {
+                if (a == b || b == c || a == c) {
+                    continue;
+                }
+                for (const double value : {-459.67, -40.0, 0.0, 37.5, 300.0, 1e4}) {
+                    const double direct = ApplyEntry(EntryOf(texts::kTemperature, a, c), value);
+                    const double through =
+                        ApplyEntry(EntryOf(texts::kTemperature, b, c),
+                                   ApplyEntry(EntryOf(texts::kTemperature, a, b), value));
+                    EXPECT_NEAR(through, direct, 1e-12 * (std::fabs(value) + 1000))
+                        << value << " from " << a << " to " << c << " through " << b;
+                }
+            }
+        }
+    }
+}
+
+// Each pair of rows is converted by the entry under the key of its two positions: the
+// steps in double, then one rounding to single precision.
+TEST(ConversionTables, EveryPairConvertsByTheEntryUnderItsKey) {
     for (const Category& category : kCategories) {
         for (UnitRow a = category.firstRow; a <= category.lastRow; ++a) {
             for (UnitRow b = category.firstRow; b <= category.lastRow; ++b) {
-                for (UnitRow via = category.firstRow; via <= category.lastRow; ++via) {
-                    if (a == b || via == a || via == b) {
-                        continue;
-                    }
-                    const float value = 300;  // a valid temperature in every scale
-                    const double direct = ConvertByTable(category.tag, a, b, value);
-                    const double indirect = ConvertByTable(
-                        category.tag, via, b, ConvertByTable(category.tag, a, via, value));
-                    EXPECT_NEAR(indirect, direct, std::fabs(direct) * kTolerance)
-                        << kUnitRowTexts[a] << " to " << kUnitRowTexts[b] << " via "
-                        << kUnitRowTexts[via];
+                if (a == b) {
+                    continue;
+                }
+                const ConversionEntry& entry =
+                    EntryOf(category.tag, a - category.firstRow, b - category.firstRow);
+                for (const float value : {1.0F, -0.1F, 300.0F, 123456.7F, 3e-30F}) {
+                    EXPECT_EQ(FloatBits{ConvertByTable(category.tag, a, b, value)},
+                              FloatBits{static_cast<float>(ApplyEntry(entry, value))})
+                        << value << " " << kUnitRowTexts[a] << " to " << kUnitRowTexts[b];
                 }
             }
         }

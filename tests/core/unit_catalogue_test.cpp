@@ -3,26 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <array>
-
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 namespace ploxen {
 namespace {
 
-TEST(UnitCatalogue, RowTextsKeepTheirExactSpellingAndSeparators) {
-    EXPECT_EQ(kUnitRowTexts.front(), "Millimeters");
-    EXPECT_EQ(kUnitRowTexts[22], "\xC2\xB0"
-                                 "Celsius");
-    EXPECT_EQ(kUnitRowTexts[23], "\xC2\xB0"
-                                 "Fahrenheit");
-    EXPECT_EQ(kUnitRowTexts[24], "\xC2\xB0"
-                                 "Kelvin");
-    EXPECT_EQ(kUnitRowTexts[35], "mmHg");
-    EXPECT_EQ(kUnitRowTexts[36], "in. Hg");
-    EXPECT_EQ(kUnitRowTexts[37], "PSI");
-    EXPECT_EQ(kUnitRowTexts.back(), "Millibars");
-    for (const int separator : {8, 14, 21, 25, 32}) {
-        EXPECT_EQ(kUnitRowTexts.at(static_cast<std::size_t>(separator)), std::string(10, '-')) << "row " << separator;
+// The rows both unit lists show, as the user documentation lists them: the exact letters,
+// case and punctuation, the degree sign (U+00B0, UTF-8 here) and ten hyphens per separator.
+TEST(UnitCatalogue, RowTextsAreTheDocumentedListInOrder) {
+    // clang-format off
+    const auto documented = std::to_array<std::string_view>({
+        "Millimeters", "Centimeters", "Meters", "Kilometers", "Inches", "Feet", "Yards", "Miles",
+        "----------",
+        "Milligrams", "Grams", "Kilograms", "Ounces", "Pounds",
+        "----------",
+        "Milliliters", "Liters", "Fluid Ounces", "Cups", "Quarts", "Gallons",
+        "----------",
+        "\xC2\xB0" "Celsius", "\xC2\xB0" "Fahrenheit", "\xC2\xB0" "Kelvin",
+        "----------",
+        "Seconds", "Minutes", "Hours", "Days", "Weeks", "Years",
+        "----------",
+        "Atmospheres", "Torr", "mmHg", "in. Hg", "PSI", "Pascals", "Kilopascals", "Bars", "Millibars",
+    });
+    // clang-format on
+    ASSERT_EQ(kUnitRowTexts.size(), documented.size());
+    for (std::size_t row = 0; row < documented.size(); ++row) {
+        EXPECT_EQ(kUnitRowTexts[row], documented[row]) << "row " << row;
     }
 }
 

@@ -2,43 +2,38 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDialog>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
 #include "platform/program_version.h"
+#include "platform/qt/qt_text.h"
 
 namespace ploxen::platform {
 
-void QtServices::ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) {
+void QtServices::ShowMessage(OwnerWindow owner, std::string_view text, MessageIcon icon) {
     const auto qtIcon = icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Warning;
     // Qt breaks lines at LF alone; a CR left in would show as a stray glyph.
-    QString shown = text;
+    QString shown = ToQString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(qtIcon, ProgramName(), shown, QMessageBox::Ok, owner);
+    QMessageBox box(qtIcon, ToQString(kProgramName), shown, QMessageBox::Ok,
+                    static_cast<QWidget*>(owner.handle));
     box.exec();
 }
 
-void QtServices::CopySelection(QLineEdit& box) { box.copy(); }
+void QtServices::CopySelection(TextBox& box) { box.SendCopyRequest(); }
 
-void QtServices::PasteInto(QLineEdit& box) {
-    // Qt's own paste deletes the selection even when the clipboard holds no text; the
-    // text box's paste request leaves the box alone then.
-    if (QGuiApplication::clipboard()->text().isEmpty()) {
-        return;
-    }
-    box.paste();
+void QtServices::PasteInto(TextBox& box) { box.SendPasteRequest(); }
+
+std::string QtServices::ClipboardText() const {
+    return ToUtf8(QGuiApplication::clipboard()->text());
 }
 
-QString QtServices::ClipboardText() const { return QGuiApplication::clipboard()->text(); }
-
-bool QtServices::OpenAddress(QWidget* /*owner*/, const QString& address) {
-    return QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode));
+bool QtServices::OpenAddress(OwnerWindow /*owner*/, std::string_view address) {
+    return QDesktopServices::openUrl(QUrl(ToQString(address), QUrl::StrictMode));
 }
 
-void QtServices::ShowModal(QDialog& window) { window.exec(); }
+void QtServices::ShowModal(ModalWindow& window) { window.RunModal(); }
 
 VersionNumbers QtServices::ProgramVersion() const {
     return {.major = kVersionMajor, .minor = kVersionMinor, .revision = kVersionRevision};

@@ -4,15 +4,15 @@
 
 namespace ploxen::platform {
 
-// The services as the real program gets them, through Qt.
+// The services as the Linux program gets them, through Qt.
 class QtServices final : public Services {
 public:
-    void ShowMessage(QWidget* owner, const QString& text, MessageIcon icon) override;
-    void CopySelection(QLineEdit& box) override;
-    void PasteInto(QLineEdit& box) override;
-    [[nodiscard]] QString ClipboardText() const override;
-    bool OpenAddress(QWidget* owner, const QString& address) override;
-    void ShowModal(QDialog& window) override;
+    void ShowMessage(OwnerWindow owner, std::string_view text, MessageIcon icon) override;
+    void CopySelection(TextBox& box) override;
+    void PasteInto(TextBox& box) override;
+    [[nodiscard]] std::string ClipboardText() const override;
+    bool OpenAddress(OwnerWindow owner, std::string_view address) override;
+    void ShowModal(ModalWindow& window) override;
     [[nodiscard]] VersionNumbers ProgramVersion() const override;
 };
 

@@ -3,21 +3,19 @@
 #include <QRect>
 #include <QSize>
 
+#include "ui/common/twips.h"
+
 namespace ploxen {
 
-// The windows' designs are measured in twips (1/1440 inch). At 96 dots per inch 15 twips
-// make one pixel; Qt's logical pixels are exactly those, and Qt's own high-DPI scaling
-// keeps the proportions on denser screens.
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
-
-constexpr QSize TwipsSize(int width, int height) {
-    return {TwipsToPixels(width), TwipsToPixels(height)};
+// Qt's logical pixels are those of a 96 dots-per-inch screen, and Qt's own high-DPI
+// scaling keeps the proportions on denser screens, so the design converts at 96.
+constexpr QRect ToQRect(const Twips& twips) {
+    return {TwipsToPixels(twips.left), TwipsToPixels(twips.top), TwipsToPixels(twips.width),
+            TwipsToPixels(twips.height)};
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+constexpr QSize ToQSize(const TwipsSize& twips) {
+    return {TwipsToPixels(twips.width), TwipsToPixels(twips.height)};
 }
 
 }  // namespace ploxen

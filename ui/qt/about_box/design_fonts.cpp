@@ -6,9 +6,8 @@ namespace ploxen {
 
 namespace {
 
-// Liberation Sans has Arial's metrics, so text laid out for Arial fits the same boxes.
-// MS Sans Serif was a bitmap face of Arial's proportions; Microsoft Sans Serif is its
-// scalable successor.
+using about_box_design::DesignFace;
+
 QStringList FacesFor(DesignFace face) {
     switch (face) {
         case DesignFace::Arial: return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")};
@@ -21,12 +20,13 @@ QStringList FacesFor(DesignFace face) {
 
 }  // namespace
 
-QFont DesignFont(DesignFace face, qreal points) {
+QFont ToQFont(const about_box_design::DesignFont& design) {
     QFont font;
-    font.setFamilies(FacesFor(face));
+    font.setFamilies(FacesFor(design.face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
+    font.setPointSizeF(design.points);
     font.setWeight(QFont::Normal);
+    font.setUnderline(design.underline);
     return font;
 }
 

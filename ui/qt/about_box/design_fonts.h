@@ -2,13 +2,12 @@
 
 #include <QFont>
 
+#include "ui/common/about_box/frm_about_design.h"
+
 namespace ploxen {
 
-// The faces the About box was drawn with. Few Linux desktops have them, so each names
-// the nearest faces to fall back on, in order.
-enum class DesignFace { MsSansSerif, Arial };
-
-// Regular weight, at the point size given.
-QFont DesignFont(DesignFace face, qreal points);
+// The design's font in Qt: its face, or the nearest faces to fall back on, in order;
+// regular weight, at the design's point size.
+QFont ToQFont(const about_box_design::DesignFont& design);
 
 }  // namespace ploxen

@@ -2,7 +2,9 @@
 
 #include <QDialog>
 
+#include "platform/qt/line_edit_box.h"
 #include "platform/services.h"
+#include "ui/common/about_box/about_commands.h"
 
 class QFrame;
 class QLabel;
@@ -15,11 +17,15 @@ class ClickableLabel;
 
 // The About box. Built afresh for every showing: the constructor is its load step
 // (icon from the main window, version text from the program's version numbers).
-class frmAbout final : public QDialog {
+class frmAbout final : public QDialog,
+                       public platform::ModalWindow,
+                       private about_box::AboutBoxControls {
     Q_OBJECT
 
 public:
     frmAbout(platform::Services& services, QWidget* mainWindow);
+
+    void RunModal() override { exec(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -29,6 +35,10 @@ private:
     void Form_Load();
     void lblLink_Click();
     void cmdOK_Click();
+
+    platform::TextBox& txtCopy() override { return *txtCopyBox_; }
+    platform::OwnerWindow Box() override { return {.handle = static_cast<QWidget*>(this)}; }
+    platform::OwnerWindow MainWindow() override { return {.handle = mainWindow_}; }
 
     platform::Services& services_;
     QWidget* mainWindow_;
@@ -42,6 +52,7 @@ private:
     QLabel* picIcon_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
     QLineEdit* txtCopy_ = nullptr;
+    std::unique_ptr<platform::LineEditBox> txtCopyBox_;
 };
 
 }  // namespace ploxen

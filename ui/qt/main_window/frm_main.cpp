@@ -6,31 +6,29 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/qt/qt_text.h"
 #include "resources/program_icon.h"
 #include "ui/qt/main_window/default_button.h"
+#include "ui/qt/main_window/key_filter.h"
 #include "ui/qt/main_window/menu_shortcuts_first.h"
 #include "ui/qt/main_window/unit_list.h"
 
 namespace ploxen {
 
 frmMain::frmMain(platform::Services& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), ui_(BuildControls(*this)) {
+    : QMainWindow(parent),
+      services_(services),
+      ui_(BuildControls(*this)),
+      txtInputBox_(*ui_.txtInput),
+      txtCopyBox_(*ui_.txtCopy) {
     setObjectName(QStringLiteral("frmMain"));
     SetUpWindow();
     WireEvents();
     ui_.txtInput->setFocus();
 }
 
-CategoryTag frmMain::Tag(int listIndex) const {
-    return ui_.lstUnits.at(static_cast<std::size_t>(listIndex))->Tag();
-}
-
-UnitRow frmMain::ListIndex(int listIndex) const {
-    return ui_.lstUnits.at(static_cast<std::size_t>(listIndex))->ListIndex();
-}
-
 void frmMain::SetUpWindow() {
-    setWindowTitle(platform::Services::ProgramName());
+    setWindowTitle(platform::ToQString(platform::kProgramName));
     setWindowIcon(ProgramIcon());
     // A fixed single border: no maximise button, and the size cannot change.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -47,7 +45,7 @@ void frmMain::SetUpWindow() {
 }
 
 void frmMain::WireEvents() {
-    new KeyPressFilter(*ui_.txtInput, &frmMain::txtInput_KeyPress);
+    new KeyPressFilter(*ui_.txtInput, &main_window::FilterKey);
     for (const int index : {0, 1}) {
         connect(ui_.lstUnits.at(static_cast<std::size_t>(index)),
                 &QListWidget::itemSelectionChanged, this, [this, index] { lstUnits_Click(index); });

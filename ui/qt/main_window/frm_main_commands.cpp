@@ -1,89 +1,67 @@
 #include <QLabel>
 #include <QLineEdit>
-#include <string>
 
-#include "core/conversion_request.h"
+#include "platform/qt/qt_text.h"
 #include "ui/qt/about_box/frm_about.h"
 #include "ui/qt/main_window/frm_main.h"
 #include "ui/qt/main_window/unit_list.h"
 
 namespace ploxen {
 
-namespace {
+std::string frmMain::OutputCaption() const { return platform::ToUtf8(ui_.lblOutput->text()); }
 
-platform::MessageIcon ShownIcon(MessageIcon icon) {
-    return icon == MessageIcon::Warning ? platform::MessageIcon::Warning
-                                        : platform::MessageIcon::Error;
+// A screen reader names the label "Result"; the number itself reaches it as the label's
+// description, since the accessible name replaces the label's text.
+void frmMain::SetOutputCaption(std::string_view caption) {
+    const QString text = platform::ToQString(caption);
+    ui_.lblOutput->setText(text);
+    ui_.lblOutput->setAccessibleDescription(text);
 }
 
-QWidget* FocusTargetWidget(FocusTarget target, const frmMainControls& ui) {
+CategoryTag frmMain::Tag(int list) const {
+    return ui_.lstUnits.at(static_cast<std::size_t>(list))->Tag();
+}
+
+void frmMain::SetTag(int list, CategoryTag tag) {
+    ui_.lstUnits.at(static_cast<std::size_t>(list))->SetTag(tag);
+}
+
+UnitRow frmMain::ListIndex(int list) const {
+    return ui_.lstUnits.at(static_cast<std::size_t>(list))->ListIndex();
+}
+
+void frmMain::SetListIndex(int list, UnitRow row) {
+    ui_.lstUnits.at(static_cast<std::size_t>(list))->SetListIndex(row);
+}
+
+void frmMain::MoveFocus(FocusTarget target) {
     switch (target) {
-        case FocusTarget::InputField: return ui.txtInput;
-        case FocusTarget::InputUnitList: return ui.lstUnits.front();
-        case FocusTarget::OutputUnitList: return ui.lstUnits.back();
+        case FocusTarget::InputField: ui_.txtInput->setFocus(); break;
+        case FocusTarget::InputUnitList: ui_.lstUnits.front()->setFocus(); break;
+        case FocusTarget::OutputUnitList: ui_.lstUnits.back()->setFocus(); break;
         case FocusTarget::None: break;
     }
-    return nullptr;
 }
 
-// A screen reader names the label "Result"; the number itself reaches it as the
-// label's description, since the accessible name replaces the label's text.
-void SetOutputCaption(QLabel& lblOutput, const QString& caption) {
-    lblOutput.setText(caption);
-    lblOutput.setAccessibleDescription(caption);
-}
+platform::OwnerWindow frmMain::Owner() { return {.handle = static_cast<QWidget*>(this)}; }
 
-}  // namespace
+void frmMain::lstUnits_Click(int index) { main_window::UpdateTag(*this, index); }
 
-void frmMain::txtInput_KeyPress(KeyCode& keyAscii) {
-    if (!KeyFilterPasses(keyAscii)) {
-        keyAscii = 0;
-    }
-}
+void frmMain::cmdConvert_Click() { main_window::Convert(*this, services_); }
 
-void frmMain::lstUnits_Click(int index) {
-    UnitList* list = ui_.lstUnits.at(static_cast<std::size_t>(index));
-    list->SetTag(CategoryOfRow(list->ListIndex()));
-}
+void frmMain::cmdClear_Click() { main_window::Clear(*this); }
 
-void frmMain::cmdConvert_Click() {
-    const ConversionOutcome outcome = RequestConversion(ui_.txtInput->text().toStdString(),
-                                                        ListIndex(0), Tag(0), ListIndex(1), Tag(1));
-    if (outcome.kind == OutcomeKind::Output) {
-        SetOutputCaption(*ui_.lblOutput, QString::fromStdString(outcome.text));
-        return;
-    }
-    services_.ShowMessage(this, QString::fromStdString(outcome.text), ShownIcon(outcome.icon));
-    if (outcome.selectInputText) {
-        ui_.txtInput->selectAll();
-    }
-    if (QWidget* target = FocusTargetWidget(outcome.focus, ui_)) {
-        target->setFocus();
-    }
-}
+void frmMain::cmdExit_Click() { close(); }
 
-void frmMain::cmdClear_Click() {
-    ui_.txtInput->setText(QString());
-    SetOutputCaption(*ui_.lblOutput, QString());
-    // Row 0 first brings the top of the list into view; the list's Click runs for both.
-    for (UnitList* list : ui_.lstUnits) {
-        list->SetListIndex(0);
-        list->SetListIndex(kNoRow);
-    }
-    ui_.txtInput->setFocus();
-}
-
-void frmMain::cmdExit_Click() {
-    close();
-}
-
-void frmMain::mnuExit_Click() {
-    close();
-}
+void frmMain::mnuExit_Click() { close(); }
 
 void frmMain::mnuAbout_Click() {
     frmAbout box(services_, this);
     services_.ShowModal(box);
 }
+
+void frmMain::mnuCopy_Click() { main_window::Copy(*this, services_); }
+
+void frmMain::mnuPaste_Click() { main_window::Paste(*this, services_); }
 
 }  // namespace ploxen

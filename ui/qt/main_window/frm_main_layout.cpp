@@ -9,8 +9,10 @@
 #include <limits>
 
 #include "ui/qt/main_window/frm_main_controls.h"
-#include "ui/qt/main_window/frm_main_design.h"
-#include "ui/qt/main_window/frm_main_texts.h"
+#include "platform/qt/qt_text.h"
+#include "ui/common/main_window/frm_main_design.h"
+#include "ui/common/main_window/frm_main_texts.h"
+#include "ui/qt/twips.h"
 #include "ui/qt/main_window/unit_list.h"
 
 namespace ploxen {
@@ -21,29 +23,29 @@ namespace captions = main_window_texts;
 namespace {
 
 template <typename Control>
-Control* Place(QWidget* container, const char* name, const QRect& geometry) {
+Control* Place(QWidget* container, const char* name, const Twips& geometry) {
     auto* control = new Control(container);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
+    control->setGeometry(ToQRect(geometry));
     return control;
 }
 
-void Describe(QWidget* control, QLatin1String name, QLatin1String description = {}) {
-    control->setAccessibleName(name);
-    control->setAccessibleDescription(description);
+void Describe(QWidget* control, std::string_view name, std::string_view description = {}) {
+    control->setAccessibleName(platform::ToQString(name));
+    control->setAccessibleDescription(platform::ToQString(description));
 }
 
-QGroupBox* PlaceFrame(QWidget* window, const char* name, const QRect& geometry,
-                      QLatin1String caption) {
+QGroupBox* PlaceFrame(QWidget* window, const char* name, const Twips& geometry,
+                      std::string_view caption) {
     auto* frame = Place<QGroupBox>(window, name, geometry);
-    frame->setTitle(caption);
+    frame->setTitle(platform::ToQString(caption));
     return frame;
 }
 
-QPushButton* PlaceButton(QWidget* window, const char* name, const QRect& geometry,
-                         QLatin1String caption) {
+QPushButton* PlaceButton(QWidget* window, const char* name, const Twips& geometry,
+                         std::string_view caption) {
     auto* button = Place<QPushButton>(window, name, geometry);
-    button->setText(caption);
+    button->setText(platform::ToQString(caption));
     // Enter pressed on a focused button presses that button, as on any Windows form.
     button->setAutoDefault(true);
     return button;
@@ -75,11 +77,11 @@ QLabel* PlaceOutputLabel(QWidget* frame) {
     return label;
 }
 
-UnitList* PlaceUnitList(QWidget* frame, const char* name, const QRect& geometry,
-                        QLatin1String accessibleName, QLatin1String description) {
+UnitList* PlaceUnitList(QWidget* frame, const char* name, const Twips& geometry,
+                        std::string_view accessibleName, std::string_view description) {
     auto* list = new UnitList(frame);
     list->setObjectName(QLatin1String(name));
-    list->setGeometry(geometry);
+    list->setGeometry(ToQRect(geometry));
     Describe(list, accessibleName, description);
     return list;
 }
@@ -92,16 +94,16 @@ QLineEdit* PlaceCopyBox(QWidget* window) {
     return box;
 }
 
-QAction* AddItem(QMenu* menu, const char* name, QLatin1String caption,
+QAction* AddItem(QMenu* menu, const char* name, std::string_view caption,
                  const QKeySequence& shortcut = {}) {
-    QAction* item = menu->addAction(caption);
+    QAction* item = menu->addAction(platform::ToQString(caption));
     item->setObjectName(QLatin1String(name));
     item->setShortcut(shortcut);
     return item;
 }
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, QLatin1String caption) {
-    QMenu* menu = bar->addMenu(caption);
+QMenu* AddMenu(QMenuBar* bar, const char* name, std::string_view caption) {
+    QMenu* menu = bar->addMenu(platform::ToQString(caption));
     menu->setObjectName(QLatin1String(name));
     return menu;
 }
@@ -120,11 +122,23 @@ void BuildMenus(QMenuBar* bar, frmMainControls& c) {
         AddItem(c.mnuEdit, "mnuPaste", captions::kMnuPaste, QKeySequence(Qt::CTRL | Qt::Key_V));
 }
 
+QWidget* TabStopControl(const frmMainControls& c, design::TabStop stop) {
+    switch (stop) {
+        case design::TabStop::txtInput: return c.txtInput;
+        case design::TabStop::cmdClear: return c.cmdClear;
+        case design::TabStop::cmdConvert: return c.cmdConvert;
+        case design::TabStop::cmdExit: return c.cmdExit;
+        case design::TabStop::lstUnits0: return c.lstUnits[0];
+        case design::TabStop::lstUnits1: return c.lstUnits[1];
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 frmMainControls BuildControls(QMainWindow& window) {
     auto* inside = new QWidget(&window);
-    inside->setFixedSize(design::kInsideSize);
+    inside->setFixedSize(ToQSize(design::kInsideSize));
     window.setCentralWidget(inside);
 
     frmMainControls c;
@@ -144,11 +158,14 @@ frmMainControls BuildControls(QMainWindow& window) {
     Describe(c.cmdExit, captions::kCmdExitName, captions::kCmdExitDescription);
     c.txtCopy = PlaceCopyBox(inside);
 
-    QWidget::setTabOrder(c.txtInput, c.cmdClear);
-    QWidget::setTabOrder(c.cmdClear, c.cmdConvert);
-    QWidget::setTabOrder(c.cmdConvert, c.cmdExit);
-    QWidget::setTabOrder(c.cmdExit, c.lstUnits[0]);
-    QWidget::setTabOrder(c.lstUnits[0], c.lstUnits[1]);
+    QWidget* previous = nullptr;
+    for (const design::TabStop stop : design::kTabOrder) {
+        QWidget* control = TabStopControl(c, stop);
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, control);
+        }
+        previous = control;
+    }
 
     BuildMenus(window.menuBar(), c);
     return c;

@@ -1,28 +1,14 @@
 #pragma once
 
 #include <QObject>
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <optional>
+
+#include "ui/common/main_window/key_filter_rule.h"
 
 class QKeyEvent;
 
 namespace ploxen {
-
-// A typed character as the key-press handler of a text box sees it; 0 cancels it.
-using KeyCode = std::int16_t;
-
-// The characters a number can need: digits, backspace, the decimal point, the exponent
-// marks and the minus sign. Judged one at a time, never against the text already there.
-inline constexpr std::array<KeyCode, 5> kKeysBesideDigits{8, '.', 'e', 'E', '-'};
-
-constexpr bool KeyFilterPasses(KeyCode code) {
-    return (code >= '0' && code <= '9') ||
-           std::ranges::any_of(kKeysBesideDigits,
-                               [code](KeyCode passing) { return code == passing; });
-}
 
 // The character a key press types, control characters included (Ctrl+X types 24,
 // Escape 27), as a Windows text box would be told of it; no value for a key that types

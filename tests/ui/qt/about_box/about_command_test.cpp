@@ -10,7 +10,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 #include "ui/qt/about_box/frm_about.h"
 
 using ploxen::frmAbout;
@@ -60,8 +60,8 @@ private slots:
         QVERIFY(main.Show());
         QStringList versions;
         QStringList copyBoxes;
-        services.whileModal = [&](QDialog& window) {
-            auto* box = qobject_cast<frmAbout*>(&window);
+        services.whileModal = [&](ploxen::platform::ModalWindow& window) {
+            auto* box = dynamic_cast<frmAbout*>(&window);
             QVERIFY(box != nullptr);
             QCOMPARE(box->windowIcon().cacheKey(), main.window.windowIcon().cacheKey());
             versions.append(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text());

@@ -14,15 +14,18 @@
 #include <cstdlib>
 #include <memory>
 
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 #include "ui/qt/twips.h"
 
 using ploxen::frmAbout;
-using ploxen::TwipsRect;
 using ploxen::platform::MessageIcon;
 using ploxen::testing::RecordingServices;
 
 namespace {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return ploxen::ToQRect({.left = left, .top = top, .width = width, .height = height});
+}
 
 const QString kAddressShown = QStringLiteral("http://www.example.com");
 const QString kAddressOpened = QStringLiteral("http://www.example.com/");
@@ -300,8 +303,8 @@ private slots:
         QFETCH(QString, message);
         services_->shellOpensAddresses = shellOpens;
         services_->clipboardRefusesCopies = clipboardRefuses;
-        services_->clipboard = QStringLiteral("held before");
-        std::optional<QString> clipboardWhileMessageShown;
+        services_->clipboard = "held before";
+        std::optional<std::string> clipboardWhileMessageShown;
         services_->whileMessageShown = [&](const RecordingServices::Message&) {
             clipboardWhileMessageShown = services_->clipboard;
         };
@@ -309,17 +312,17 @@ private slots:
 
         QTest::mouseClick(Find("lblLink"), Qt::LeftButton);
 
-        QCOMPARE(services_->openedAddresses, std::vector<QString>{kAddressOpened});
-        QCOMPARE(services_->clipboard, clipboardAfter);
+        QCOMPARE(services_->openedAddresses, std::vector<std::string>{kAddressOpened.toStdString()});
+        QCOMPARE(services_->clipboard, std::optional(clipboardAfter.toStdString()));
         if (message.isEmpty()) {
             QVERIFY(services_->messages.empty());
         } else {
-            QCOMPARE(services_->messages.size(), 1U);
-            const RecordingServices::Message& shown = services_->messages.front();
-            QCOMPARE(shown.text, message);
-            QCOMPARE(shown.icon, MessageIcon::Warning);
-            QCOMPARE(shown.owner, box_.get());
-            QCOMPARE(clipboardWhileMessageShown, clipboardAfter);
+            const auto shown = services_->OnlyMessage();
+            QVERIFY2(shown.has_value(), "expected exactly one message");
+            QCOMPARE(QString::fromStdString(shown->text), message);
+            QCOMPARE(shown->icon, MessageIcon::Warning);
+            QCOMPARE(shown->owner.handle, static_cast<void*>(static_cast<QWidget*>(box_.get())));
+            QCOMPARE(clipboardWhileMessageShown, std::optional(clipboardAfter.toStdString()));
         }
         QVERIFY(box_->isVisible());
         QVERIFY(!Find("txtCopy")->isVisible());

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "tests/ui/qt/main_window/main_window_fixture.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 
 using ploxen::testing::MainWindowDriver;
 namespace rows = ploxen::testing::rows;
@@ -26,7 +26,7 @@ private slots:
 
         main_->Press(Qt::Key_C, Qt::ControlModifier);
 
-        QCOMPARE(services_->clipboard, std::optional<QString>(QStringLiteral("39.37008")));
+        QCOMPARE(services_->clipboard, std::optional<std::string>("39.37008"));
         QCOMPARE(main_->txtInput()->text(), QStringLiteral("12"));
         QCOMPARE(main_->txtInput()->selectedText(), QStringLiteral("2"));
         QCOMPARE(MainWindowDriver::FocusName(), QStringLiteral("txtInput"));
@@ -44,7 +44,7 @@ private slots:
         ConvertTwelveMetersToFeet();
         main_->Find<QWidget>(focus.toLatin1().constData())->setFocus();
         main_->Press(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(services_->clipboard, std::optional<QString>(QStringLiteral("39.37008")));
+        QCOMPARE(services_->clipboard, std::optional<std::string>("39.37008"));
         QCOMPARE(MainWindowDriver::FocusName(), focus);
     }
 
@@ -60,10 +60,10 @@ private slots:
             ConvertTwelveMetersToFeet();
             main_->Click("cmdClear");
         }
-        services_->clipboard = QStringLiteral("held before");
+        services_->clipboard = "held before";
         main_->Press(Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(services_->copyRequests, 1);
-        QCOMPARE(services_->clipboard, std::optional<QString>(QStringLiteral("held before")));
+        QCOMPARE(services_->clipboard, std::optional<std::string>("held before"));
     }
 
     void copyAfterAMessageCopiesTheResultStillOnShow() {
@@ -72,7 +72,7 @@ private slots:
         main_->Click("cmdConvert");
         QCOMPARE(services_->messages.size(), std::size_t{1});
         main_->Press(Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(services_->clipboard, std::optional<QString>(QStringLiteral("39.37008")));
+        QCOMPARE(services_->clipboard, std::optional<std::string>("39.37008"));
     }
 
     // Paste goes into the input box at its caret whatever holds the focus, unfiltered,
@@ -81,7 +81,7 @@ private slots:
         main_->Type(QStringLiteral("19"));
         main_->Press(Qt::Key_Left);
         main_->PickRow(1, rows::kFeet);
-        services_->clipboard = QStringLiteral("2 a+");
+        services_->clipboard = "2 a+";
 
         main_->Press(Qt::Key_V, Qt::ControlModifier);
 
@@ -93,7 +93,7 @@ private slots:
     // paste would take the system clipboard's text.
     void ctrlVInTheInputIsTheMenusPasteAndReplacesTheSelection() {
         QGuiApplication::clipboard()->setText(QStringLiteral("777"));
-        services_->clipboard = QStringLiteral("4,5");
+        services_->clipboard = "4,5";
         main_->Type(QStringLiteral("1239"));
         main_->Press(Qt::Key_Left);
         main_->Press(Qt::Key_Left, Qt::ShiftModifier);
@@ -112,7 +112,7 @@ private slots:
         main_->Press(Qt::Key_E, Qt::AltModifier);
         QTRY_VERIFY(edit->isVisible());
         QTest::keyClick(edit, Qt::Key_Y);
-        QTRY_COMPARE(services_->clipboard, std::optional<QString>(QStringLiteral("39.37008")));
+        QTRY_COMPARE(services_->clipboard, std::optional<std::string>("39.37008"));
 
         main_->Click("cmdClear");
         main_->Press(Qt::Key_E, Qt::AltModifier);

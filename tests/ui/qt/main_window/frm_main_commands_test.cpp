@@ -12,7 +12,7 @@
 
 #include "core/fixed_texts.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 #include "ui/qt/about_box/frm_about.h"
 
 using ploxen::testing::MainWindowDriver;
@@ -192,11 +192,11 @@ private slots:
 
         main_->Click("cmdConvert");
 
-        QCOMPARE(services_->messages.size(), std::size_t{1});
-        const RecordingServices::Message& shown = services_->messages.front();
-        QCOMPARE(shown.text, message);
-        QCOMPARE(shown.icon, ploxen::platform::MessageIcon::Error);
-        QCOMPARE(shown.owner, &main_->window);
+        const auto shown = services_->OnlyMessage();
+        QVERIFY2(shown.has_value(), "expected exactly one message");
+        QCOMPARE(Text(shown->text), message);
+        QCOMPARE(shown->icon, ploxen::platform::MessageIcon::Error);
+        QCOMPARE(shown->owner.handle, static_cast<void*>(static_cast<QWidget*>(&main_->window)));
         QCOMPARE(focusWhileShown, QStringLiteral("cmdConvert"));  // follow-up comes after
         QCOMPARE(main_->txtInput()->selectedText(), inputSelected ? typed : QString());
         QCOMPARE(main_->FocusName(), focus);
@@ -214,7 +214,8 @@ private slots:
 
         main_->PickRow(1, rows::kMeters);
         main_->Click("cmdConvert");
-        QCOMPARE(services_->messages.back().text, Text(ploxen::texts::kUnitsMismatched));
+        QVERIFY(!services_->messages.empty());
+        QCOMPARE(Text(services_->messages.back().text), Text(ploxen::texts::kUnitsMismatched));
         QCOMPARE(main_->lblOutput()->text(), QStringLiteral("212"));
 
         main_->PickRow(1, rows::kCelsius);
@@ -314,7 +315,8 @@ private slots:
         services_->messages.clear();
         main_->Type(QStringLiteral("3"));
         main_->Press(Qt::Key_Return);
-        QCOMPARE(services_->messages.front().text, Text(ploxen::texts::kSelectInputUnit));
+        QVERIFY(!services_->messages.empty());
+        QCOMPARE(Text(services_->messages.front().text), Text(ploxen::texts::kSelectInputUnit));
         QCOMPARE(main_->FocusName(), QStringLiteral("lstUnits0"));
     }
 
@@ -322,7 +324,8 @@ private slots:
         main_->Type(QStringLiteral("7"));
         main_->Press(Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(services_->messages.size(), std::size_t{1});
-        QCOMPARE(services_->messages.front().text, Text(ploxen::texts::kSelectInputUnit));
+        QVERIFY(!services_->messages.empty());
+        QCOMPARE(Text(services_->messages.front().text), Text(ploxen::texts::kSelectInputUnit));
 
         main_->Press(Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(main_->txtInput()->text(), QString());
@@ -337,8 +340,8 @@ private slots:
         auto* program = main_->Find<QMenu>("mnuProgram");
         QTRY_VERIFY(program->isVisible());
         bool aboutBoxOverWindow = false;
-        services_->whileModal = [&](QDialog& box) {
-            aboutBoxOverWindow = qobject_cast<ploxen::frmAbout*>(&box) != nullptr;
+        services_->whileModal = [&](ploxen::platform::ModalWindow& box) {
+            aboutBoxOverWindow = dynamic_cast<ploxen::frmAbout*>(&box) != nullptr;
         };
         QTest::keyClick(program, Qt::Key_A);
         QTRY_COMPARE(services_->modalWindows.size(), std::size_t{1});

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "tests/ui/qt/main_window/main_window_fixture.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 
 using ploxen::testing::MainWindowDriver;
 
@@ -111,8 +111,9 @@ private slots:
         }
 
         main_->Press(Qt::Key_Return);
-        QCOMPARE(services_->messages.size(), std::size_t{1});
-        QCOMPARE(services_->messages.front().text, QStringLiteral("Enter an input value!"));
+        const auto shown = services_->OnlyMessage();
+        QVERIFY2(shown.has_value(), "expected exactly one message");
+        QCOMPARE(shown->text, std::string("Enter an input value!"));
     }
 
     // Tab visits the input box, the three buttons and the two lists, never the hidden

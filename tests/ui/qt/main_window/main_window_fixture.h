@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "platform/services.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 #include "ui/qt/main_window/frm_main.h"
 
 namespace ploxen::testing {

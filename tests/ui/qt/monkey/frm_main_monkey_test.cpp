@@ -15,7 +15,7 @@
 #include "core/conversion_request.h"
 #include "tests/support/printed_number.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
-#include "tests/ui/qt/support/recording_services.h"
+#include "tests/support/recording_services.h"
 
 namespace ploxen::testing {
 namespace {
@@ -149,7 +149,7 @@ void FrmMainMonkeyTest::randomUseKeepsTheWindowConsistent() {
                     QCOMPARE(driver.lblOutput()->text(), QString::fromStdString(expected.text));
                 } else {
                     QCOMPARE(services.messages.size(), messagesBefore + 1);
-                    QCOMPARE(services.messages.back().text, QString::fromStdString(expected.text));
+                    QCOMPARE(services.messages.back().text, expected.text);
                     QCOMPARE(driver.lblOutput()->text(), outputBefore);
                 }
             };
@@ -179,16 +179,17 @@ void FrmMainMonkeyTest::randomUseKeepsTheWindowConsistent() {
                 mayChangeOutput = true;
                 driver.Click("cmdClear");
             } else {
-                services.clipboard = randomText.Next();
-                action = QStringLiteral("paste %1 characters").arg(services.clipboard->size());
+                services.clipboard = randomText.Next().toStdString();
+                action = QStringLiteral("paste %1 bytes").arg(services.clipboard->size());
                 driver.Press(Qt::Key_V, Qt::ControlModifier);
             }
         } else {
             action = QStringLiteral("Ctrl+C");
             const QString shown = driver.lblOutput()->text();
-            const std::optional<QString> before = services.clipboard;
+            const std::optional<std::string> before = services.clipboard;
             checkAfter = [&, shown, before] {
-                QCOMPARE(services.clipboard, shown.isEmpty() ? before : std::optional<QString>(shown));
+                QCOMPARE(services.clipboard,
+                         shown.isEmpty() ? before : std::optional<std::string>(shown.toStdString()));
             };
             driver.Press(Qt::Key_C, Qt::ControlModifier);
         }

@@ -1,0 +1,4 @@
+# The manual page, ploxen(1), with this build's version and release date written in.
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/linux/ploxen.1.in
+               ${CMAKE_CURRENT_BINARY_DIR}/ploxen.1 @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ploxen.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

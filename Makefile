@@ -18,9 +18,10 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 
-# The Debian package of the program, written into $(BUILD_DIR).
-package: build
-	cmake --build $(BUILD_DIR) --target package
+# The Debian package of the program, written into $(BUILD_DIR): debhelper's own release
+# build from a copy of the sources in $(BUILD_DIR)/debian-src, so it needs no `build`.
+package: deps
+	bash scripts/build-deb.sh $(BUILD_DIR) $(JOBS)
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.

@@ -1,30 +1,33 @@
 #!/usr/bin/env bash
-# Builds the .deb as `make package` does, checks that its Depends name the package of every
-# library the program links, unpacks it into a scratch root and starts the program there.
+# Takes the .deb that scripts/build-deb.sh built, checks that its Depends name the package
+# of every library the program links and of the Qt platform plugins it starts with, unpacks
+# it into a scratch root and starts the program there.
+# Usage: check_debian_package.sh PACKAGE_DIR VERSION
 set -euo pipefail
-build=$1
+dir=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in cpack dpkg dpkg-architecture dpkg-deb dpkg-shlibdeps objdump timeout; do
+for tool in dpkg dpkg-architecture dpkg-deb objdump timeout; do
     command -v "$tool" >/dev/null || fail "$tool not found (scripts/install-deps.sh installs it)"
 done
 
-cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack could not build the package"; }
-shopt -s nullglob
-debs=("$work"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] || fail "expected one .deb, found: ${debs[*]:-none}"
-deb=${debs[0]}
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$dir/ploxen_${version}_$arch.deb
+[ -f "$deb" ] || fail "no package at $deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): Depends: $depends"
 
 dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/bin/ploxen
 [ -x "$program" ] || fail "the package holds no usr/bin/ploxen"
-for file in usr/share/applications usr/share/metainfo usr/share/icons/hicolor/scalable/apps; do
-    [ -d "$work/root/$file" ] || fail "the package holds no $file"
+for folder in usr/share/applications usr/share/metainfo usr/share/icons/hicolor/scalable/apps; do
+    [ -d "$work/root/$folder" ] || fail "the package holds no $folder"
+done
+for file in usr/share/man/man1/ploxen.1.gz usr/share/doc/ploxen/copyright; do
+    [ -f "$work/root/$file" ] || fail "the package holds no $file"
 done
 
 # Every library the program asks for by name must come from a package it depends on.
@@ -36,6 +39,15 @@ while read -r library; do
     [ -n "$owner" ] || fail "no installed package holds $library"
     grep -qx "$owner" <<<"$depended" || fail "$library comes from $owner, which is not in Depends"
 done < <(objdump -p "$program" | awk '$1 == "NEEDED" {print $2}')
+
+# Qt loads its platform plugin at start; a minimal system installs no Recommends, so
+# the package of the X11 and offscreen plugins must be among the Depends.
+for plugin in libqxcb.so libqoffscreen.so; do
+    owner=$( (dpkg -S "*/$multiarch/qt6/plugins/platforms/$plugin" 2>/dev/null || true) |
+        head -n1 | cut -d: -f1)
+    [ -n "$owner" ] || fail "no installed package holds the Qt platform plugin $plugin"
+    grep -qx "$owner" <<<"$depended" || fail "$plugin comes from $owner, which is not in Depends"
+done
 
 # The program has no way to end by itself: running when timeout stops it (status 124)
 # means it started; anything else is a crash or a library that would not load.

@@ -1,0 +1,35 @@
+# Fails when a CTest test of the build has no TIMEOUT: without one, a test that hangs
+# stalls `make test` and CI for ever instead of failing.
+#   cmake -DCTEST=<ctest> -DBUILD_DIR=<build directory> -P check_test_timeouts.cmake
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} --show-only=json-v1
+    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "ctest could not list the tests: ${errors}")
+endif()
+
+string(JSON count LENGTH "${listing}" tests)
+math(EXPR last "${count} - 1")
+set(untimed "")
+foreach(test RANGE ${last})
+    string(JSON name GET "${listing}" tests ${test} name)
+    set(timeout 0)
+    string(JSON properties ERROR_VARIABLE no_properties LENGTH "${listing}" tests ${test} properties)
+    if(NOT no_properties AND properties GREATER 0)
+        math(EXPR last_property "${properties} - 1")
+        foreach(property RANGE ${last_property})
+            string(JSON property_name GET "${listing}" tests ${test} properties ${property} name)
+            if(property_name STREQUAL "TIMEOUT")
+                string(JSON timeout GET "${listing}" tests ${test} properties ${property} value)
+            endif()
+        endforeach()
+    endif()
+    if(NOT timeout GREATER 0)
+        list(APPEND untimed ${name})
+    endif()
+endforeach()
+
+if(untimed)
+    list(JOIN untimed "\n  " untimed_lines)
+    message(FATAL_ERROR "Tests without a TIMEOUT (give each one in its CMakeLists.txt):\n  ${untimed_lines}")
+endif()
+message(STATUS "All ${count} tests have a TIMEOUT")

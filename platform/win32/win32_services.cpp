@@ -1,0 +1,46 @@
+#include "platform/win32/win32_services.h"
+
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include "platform/program_version.h"
+#include "platform/win32/edit_box.h"
+#include "platform/win32/wide_text.h"
+
+namespace ploxen::platform {
+
+namespace {
+
+HWND Handle(OwnerWindow owner) { return static_cast<HWND>(owner.handle); }
+
+// ShellExecute reports success with a value above 32 and failure with 32 or less.
+constexpr INT_PTR kLargestShellFailure = 32;
+
+}  // namespace
+
+void Win32Services::ShowMessage(OwnerWindow owner, std::string_view text, MessageIcon icon) {
+    const UINT style = MB_OK | (icon == MessageIcon::Error ? MB_ICONERROR : MB_ICONWARNING);
+    MessageBoxW(Handle(owner), ToWide(text).c_str(), ToWide(kProgramName).c_str(), style);
+}
+
+void Win32Services::CopySelection(TextBox& box) { box.SendCopyRequest(); }
+
+void Win32Services::PasteInto(TextBox& box) { box.SendPasteRequest(); }
+
+std::string Win32Services::ClipboardText() const { return ToUtf8(ClipboardWideText()); }
+
+bool Win32Services::OpenAddress(OwnerWindow owner, std::string_view address) {
+    // No verb means the address's default action, as an empty one does.
+    const HINSTANCE result = ShellExecuteW(Handle(owner), nullptr, ToWide(address).c_str(),
+                                           nullptr, nullptr, SW_SHOWMAXIMIZED);
+    return reinterpret_cast<INT_PTR>(result) > kLargestShellFailure;
+}
+
+void Win32Services::ShowModal(ModalWindow& window) { window.RunModal(); }
+
+VersionNumbers Win32Services::ProgramVersion() const {
+    return {.major = kVersionMajor, .minor = kVersionMinor, .revision = kVersionRevision};
+}
+
+}  // namespace ploxen::platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/services.h"
+
+namespace ploxen::platform {
+
+// The services as the Windows program gets them: MessageBoxW, the edit controls' own
+// WM_COPY and WM_PASTE, the clipboard functions and ShellExecuteW.
+class Win32Services final : public Services {
+public:
+    void ShowMessage(OwnerWindow owner, std::string_view text, MessageIcon icon) override;
+    void CopySelection(TextBox& box) override;
+    void PasteInto(TextBox& box) override;
+    [[nodiscard]] std::string ClipboardText() const override;
+    bool OpenAddress(OwnerWindow owner, std::string_view address) override;
+    void ShowModal(ModalWindow& window) override;
+    [[nodiscard]] VersionNumbers ProgramVersion() const override;
+};
+
+}  // namespace ploxen::platform

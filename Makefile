@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-display lint fuzz bench deps build package clean
+.PHONY: run test test-sanitize test-display test-wayland lint fuzz bench deps build package clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -41,6 +41,12 @@ test-display: build
 	bash scripts/install-deps.sh xvfb xauth openbox wmctrl xdotool xclip imagemagick
 	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
 		bash tests/display/real_display_test.sh $(BUILD_DIR)/ui/qt/ploxen $(BUILD_DIR)/display-test
+
+# The program on a headless Wayland compositor (weston): the window driven on a real
+# Wayland connection, and the built program started there.
+test-wayland: build
+	bash scripts/install-deps.sh weston qt6-wayland
+	bash tests/wayland/run_wayland_test.sh $(BUILD_DIR)
 
 # clang-tidy and cppcheck over our own sources; any finding fails.
 lint: build

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the .deb that scripts/build-deb.sh built, checks that its Depends name the package
 # of every library the program links and of the Qt platform plugins it starts with, unpacks
-# it into a scratch root and starts the program there.
+# it into a scratch root, and checks there that the program reports the package's version
+# and starts.
 # Usage: check_debian_package.sh PACKAGE_DIR VERSION
 set -euo pipefail
 dir=$1
@@ -48,6 +49,11 @@ for plugin in libqxcb.so libqoffscreen.so; do
     [ -n "$owner" ] || fail "no installed package holds the Qt platform plugin $plugin"
     grep -qx "$owner" <<<"$depended" || fail "$plugin comes from $owner, which is not in Depends"
 done
+
+# The packaged program reports the package's version, and needs no display for it.
+printed=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$program" --version) ||
+    fail "the installed program's --version ended with status $?"
+[ "$printed" = "ploxen $version" ] || fail "--version printed '$printed', not 'ploxen $version'"
 
 # The program has no way to end by itself: running when timeout stops it (status 124)
 # means it started; anything else is a crash or a library that would not load.

@@ -23,6 +23,21 @@ test: build
 package: deps
 	bash scripts/build-deb.sh $(BUILD_DIR) $(JOBS)
 
+# The Windows program and its tests, cross-built with MinGW-w64 into $(WINDOWS_DIR); the
+# tests run under Wine, on a private prefix, display and wine server (scripts/wine).
+WINDOWS_DIR ?= build-windows
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 xvfb
+.PHONY: windows test-windows
+windows:
+	bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOXEN_WERROR=ON
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+
+test-windows: windows
+	bash scripts/wine/session.sh $(WINDOWS_DIR) \
+		ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.
 SANITIZE_DIR ?= build-sanitize

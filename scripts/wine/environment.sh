@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The Wine settings every run of a Windows test program shares; sourced by run.sh and
 # session.sh. Sets PLOXEN_WINE and PLOXEN_WINESERVER to the programs to call.
 
@@ -26,3 +27,4 @@ ploxen_find_wine_program() {
 }
 PLOXEN_WINE=$(ploxen_find_wine_program wine64 wine)
 PLOXEN_WINESERVER=$(ploxen_find_wine_program wineserver64 wineserver)
+export PLOXEN_WINE PLOXEN_WINESERVER

@@ -25,6 +25,7 @@ flock "$lock"
 
 xvfb_pid=
 display_file=$(mktemp)
+# shellcheck disable=SC2317  # called by the trap below
 stop_session() {
     "$PLOXEN_WINESERVER" -k 2>/dev/null || true
     if [ -n "$xvfb_pid" ]; then
@@ -53,7 +54,8 @@ if [ ! -s "$display_file" ]; then
     echo "Xvfb gave no display within ten seconds; see $log_dir/xvfb.log" >&2
     exit 1
 fi
-export DISPLAY=":$(head -n 1 "$display_file")"
+DISPLAY=":$(head -n 1 "$display_file")"
+export DISPLAY
 
 # A server left behind by an interrupted session of this folder would not know the new
 # display; the lock above makes sure it is no one else's.

@@ -11,6 +11,7 @@
 #include "platform/qt/qt_services.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
 #include "tests/support/recording_services.h"
+#include "tests/ui/qt/support/modal_watchdog.h"
 #include "ui/qt/about_box/frm_about.h"
 
 using ploxen::frmAbout;
@@ -80,6 +81,7 @@ private slots:
     }
 
     void theMainWindowTakesNoInputWhileTheBoxIsOpen() {
+        const ploxen::testing::ModalWatchdog watchdog;
         ploxen::platform::QtServices services;
         MainWindowDriver main(services);
         QVERIFY(main.Show());

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "core/unit_catalogue.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
 #include "tests/support/recording_services.h"
 
@@ -99,9 +101,13 @@ private slots:
         QVERIFY(!main_->Find<QLineEdit>("txtCopy")->isVisible());
         for (const int list : {0, 1}) {
             QListWidget* units = main_->lstUnits(list);
-            QCOMPARE(units->count(), 42);
-            QCOMPARE(units->item(22)->text(), QStringLiteral("\u00b0Celsius"));
-            QCOMPARE(units->item(41)->text(), QStringLiteral("Millibars"));
+            // Row for row the catalogue's texts, which the core's tests hold to the
+            // documented list.
+            QCOMPARE(units->count(), static_cast<int>(ploxen::kUnitRowTexts.size()));
+            for (int row = 0; row < units->count(); ++row) {
+                QCOMPARE(units->item(row)->text().toStdString(),
+                         std::string(ploxen::kUnitRowTexts.at(static_cast<std::size_t>(row))));
+            }
             QCOMPARE(main_->SelectedRows(list), QList<int>{});
             QCOMPARE(main_->Tag(list), QStringLiteral("Invalid"));
             // The top rows are on show, and the rest are reached with the scroll bar.

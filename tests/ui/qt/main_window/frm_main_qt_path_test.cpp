@@ -11,6 +11,7 @@
 
 #include "platform/qt/qt_services.h"
 #include "tests/ui/qt/main_window/main_window_fixture.h"
+#include "tests/ui/qt/support/modal_watchdog.h"
 
 using ploxen::testing::MainWindowDriver;
 namespace rows = ploxen::testing::rows;
@@ -33,10 +34,14 @@ class FrmMainQtPathTest : public QObject {
 
 private slots:
     void init() {
+        watchdog_ = std::make_unique<ploxen::testing::ModalWatchdog>();
         main_ = std::make_unique<MainWindowDriver>(services_);
         QVERIFY(main_->Show());
     }
-    void cleanup() { main_.reset(); }
+    void cleanup() {
+        main_.reset();
+        watchdog_.reset();
+    }
 
     void aMessageIsARealModalBoxAndItsFollowUpRunsAfterItCloses() {
         main_->Type(QStringLiteral("-5"));
@@ -117,6 +122,7 @@ private:
     }
 
     ploxen::platform::QtServices services_;
+    std::unique_ptr<ploxen::testing::ModalWatchdog> watchdog_;
     std::unique_ptr<MainWindowDriver> main_;
 };
 

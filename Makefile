@@ -26,8 +26,8 @@ package: deps
 # The Windows program and its tests, cross-built with MinGW-w64 into $(WINDOWS_DIR); the
 # tests run under Wine, on a private prefix, display and wine server (scripts/wine).
 WINDOWS_DIR ?= build-windows
-WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 xvfb
-.PHONY: windows test-windows
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine64 xvfb nsis
+.PHONY: windows test-windows package-windows
 windows:
 	bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
@@ -37,6 +37,11 @@ windows:
 test-windows: windows
 	bash scripts/wine/session.sh $(WINDOWS_DIR) \
 		ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
+
+# The installer, $(WINDOWS_DIR)/Ploxen-<version>-setup.exe, made with NSIS; `windows` builds
+# it too, since its test installs it.
+package-windows: windows
+	cmake --build $(WINDOWS_DIR) --target package-windows
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.

@@ -35,6 +35,7 @@ windows:
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 test-windows: windows
+	bash scripts/install-deps.sh xdotool xclip openbox wmctrl
 	bash scripts/wine/session.sh $(WINDOWS_DIR) \
 		ctest --test-dir $(WINDOWS_DIR) --output-on-failure -j $(JOBS)
 

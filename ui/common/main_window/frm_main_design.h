@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "ui/common/twips.h"
 
 // Where frmMain's controls stand, in the twips of its design. A frame's controls are
@@ -25,8 +27,8 @@ inline constexpr Twips kTxtCopy    {4920, 2760,  975,  285};
 // The controls that the Tab key visits, in order. Frames, the output label and the
 // hidden txtCopy never take the focus.
 enum class TabStop { txtInput, cmdClear, cmdConvert, cmdExit, lstUnits0, lstUnits1 };
-inline constexpr TabStop kTabOrder[] = {TabStop::txtInput,  TabStop::cmdClear,
-                                        TabStop::cmdConvert, TabStop::cmdExit,
-                                        TabStop::lstUnits0, TabStop::lstUnits1};
+inline constexpr std::array kTabOrder{TabStop::txtInput,   TabStop::cmdClear,
+                                     TabStop::cmdConvert, TabStop::cmdExit,
+                                     TabStop::lstUnits0,  TabStop::lstUnits1};
 
 }  // namespace ploxen::main_window_design

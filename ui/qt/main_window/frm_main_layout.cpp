@@ -128,8 +128,8 @@ QWidget* TabStopControl(const frmMainControls& c, design::TabStop stop) {
         case design::TabStop::cmdClear: return c.cmdClear;
         case design::TabStop::cmdConvert: return c.cmdConvert;
         case design::TabStop::cmdExit: return c.cmdExit;
-        case design::TabStop::lstUnits0: return c.lstUnits[0];
-        case design::TabStop::lstUnits1: return c.lstUnits[1];
+        case design::TabStop::lstUnits0: return c.lstUnits.front();
+        case design::TabStop::lstUnits1: return c.lstUnits.back();
     }
     return nullptr;
 }

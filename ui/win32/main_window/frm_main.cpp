@@ -41,9 +41,10 @@ int ListIdOf(int list) { return list == 0 ? ids::kLstUnits0 : ids::kLstUnits1; }
 
 }  // namespace
 
-frmMain::frmMain(platform::Services& services) : services_(services) {
-    bigIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON));
-    smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON));
+frmMain::frmMain(platform::Services& services)
+    : services_(services),
+      bigIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXICON))),
+      smallIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON))) {
     RegisterRoutingClass<frmMain>(ids::kClassName, bigIcon_, smallIcon_);
     const std::wstring caption = platform::ToWide(platform::kProgramName);
     window_ = CreateWindowExW(kWindowExStyle, ids::kClassName, caption.c_str(), kWindowStyle,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 #include "core/fixed_texts.h"
 #include "core/unit_catalogue.h"
@@ -43,6 +44,10 @@ protected:
 
 TEST_F(Win32MainWindow, StandsInTheDesignsPlacesAtTheMonitorsDensity) {
     const UINT dpi = GetDpiForWindow(main.window.handle());
+    // Set when the suite runs again on a denser screen, to be sure it really did.
+    if (const char* expected = std::getenv("PLOXEN_EXPECTED_DPI"); expected != nullptr) {
+        EXPECT_EQ(dpi, std::strtoul(expected, nullptr, 10));
+    }
     RECT inside{};
     GetClientRect(main.window.handle(), &inside);
     EXPECT_EQ(inside.right, TwipsToPixels(design::kInsideSize.width, static_cast<int>(dpi)));

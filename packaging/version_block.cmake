@@ -4,8 +4,6 @@ set(PLOXEN_ICON_ICO "${PROJECT_SOURCE_DIR}/resources/icon/ploxen.ico")
 set(PLOXEN_VERSION_BLOCK "${PROJECT_BINARY_DIR}/generated/resources/ploxen.rc")
 configure_file(${PROJECT_SOURCE_DIR}/resources/ploxen.rc.in ${PLOXEN_VERSION_BLOCK} @ONLY)
 
-# The Windows program's target comes with ui/win32; until it is there, the cross build
-# makes the core and its tests only.
-if(WIN32 AND TARGET ploxen)
+if(WIN32)
     target_sources(ploxen PRIVATE ${PLOXEN_VERSION_BLOCK})
 endif()

@@ -31,7 +31,7 @@ WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googlete
 windows:
 	bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
 	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOXEN_WERROR=ON
+		-DCMAKE_BUILD_TYPE=Release -DPLOXEN_WERROR=ON
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 
 test-windows: windows

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <cstddef>
-#include <iostream>
+#include <cstdio>
 #include <span>
+#include <sstream>
+#include <string>
 
 #include "platform/qt/font_warm_up.h"
 #include "platform/qt/qt_services.h"
@@ -10,20 +12,39 @@
 #include "ui/qt/main_window/frm_main.h"
 #include "ui/qt/platform_start_watch.h"
 
+namespace {
+
+// The answers go out through C's streams, not std::cout: a program that includes
+// <iostream> builds the standard streams and their locale on every start, some 300 KiB of
+// the C++ library paged in for a window that never prints.
+void Print(const std::ostringstream& text, std::FILE* stream) {
+    const std::string bytes = text.str();
+    std::fwrite(bytes.data(), 1, bytes.size(), stream);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // --help, --version and mistakes are answered before Qt loads anything: they need
     // no display.
     const ploxen::CommandLine commandLine =
         ploxen::ReadCommandLine(std::span(argv, static_cast<std::size_t>(argc)));
     if (commandLine.request != ploxen::CommandLineRequest::ShowWindow) {
-        return ploxen::AnswerCommandLine(commandLine, std::cout, std::cerr);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = ploxen::AnswerCommandLine(commandLine, out, err);
+        Print(out, stdout);
+        Print(err, stderr);
+        return status;
     }
 
-    const ploxen::platform::FontConfigurationWarmUp fontWarmUp;
+    ploxen::platform::FontConfigurationWarmUp fontWarmUp;
     ploxen::PlatformStartWatch platformStart;
     QApplication app(argc, argv);
     platformStart.Passed();
     QApplication::setApplicationName(ploxen::platform::ToQString(ploxen::platform::kProgramName));
+    // The window's first caption asks for fonts.
+    fontWarmUp.Finish();
 
     ploxen::platform::QtServices services;
     ploxen::frmMain window(services);

@@ -20,7 +20,7 @@ std::thread StartReadingFontConfiguration() {
 #endif
     // fontconfig keeps one configuration per process: the toolkit's own FcInit finds it
     // loaded. (Should it come while this one still runs, it loads one too and fontconfig
-    // keeps whichever finishes first, so nothing is lost but the head start.)
+    // keeps whichever finishes first: Finish() is there to keep that from happening.)
     return std::thread([] { FcInit(); });
 #else
     return {};
@@ -32,6 +32,10 @@ std::thread StartReadingFontConfiguration() {
 FontConfigurationWarmUp::FontConfigurationWarmUp() : thread_(StartReadingFontConfiguration()) {}
 
 FontConfigurationWarmUp::~FontConfigurationWarmUp() {
+    Finish();
+}
+
+void FontConfigurationWarmUp::Finish() {
     if (thread_.joinable()) {
         thread_.join();
     }

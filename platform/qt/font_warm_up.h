@@ -15,6 +15,12 @@ public:
     FontConfigurationWarmUp& operator=(const FontConfigurationWarmUp&) = delete;
     ~FontConfigurationWarmUp();
 
+    // Waits until the configuration is read. Call it before the toolkit first needs a
+    // font: asked while this thread still reads, fontconfig reads a second configuration
+    // beside it and throws one away, which costs the time saved and leaves the heap
+    // some 100 KiB larger. Calling it again does nothing.
+    void Finish();
+
 private:
     std::thread thread_;
 };

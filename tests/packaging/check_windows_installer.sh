@@ -52,7 +52,11 @@ echo "installed silently in $((SECONDS - started)) s"
 cmp -s "$packed_program" "$install_dir_unix/Ploxen.exe" ||
     fail "$program differs from the program the installer packed"
 [ -f "$install_dir_unix/Uninstall.exe" ] || fail "no $uninstaller"
-leftover=$(find "$install_dir_unix" -mindepth 1 ! -name Ploxen.exe ! -name Uninstall.exe)
+for notice in LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+    [ -s "$install_dir_unix/$notice" ] || fail "no $notice beside the program"
+done
+leftover=$(find "$install_dir_unix" -mindepth 1 ! -name Ploxen.exe ! -name Uninstall.exe \
+    ! -name LICENSE.txt ! -name THIRD-PARTY-NOTICES.txt)
 [ -z "$leftover" ] || fail "unexpected files in the install folder: $leftover"
 [ -f "$shortcut_unix" ] || fail "no Start-menu shortcut $shortcut"
 

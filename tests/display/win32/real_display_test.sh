@@ -98,7 +98,7 @@ xdotool key ctrl+c
 expected="4050.197"
 result=""
 for _ in $(seq 20); do
-    result=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    result=$(timeout 2 xclip -o -selection clipboard 2>/dev/null || true)
     [ "$result" = "$expected" ] && break
     sleep 0.1
 done

@@ -1,6 +1,5 @@
 #include "core/conversion_request.h"
 
-#include <array>
 #include <string_view>
 
 #include "core/conversion_tables.h"
@@ -61,17 +60,6 @@ ConversionOutcome RequestConversion(std::string_view inputText, UnitRow inputRow
                              ? parsed.value
                              : ConvertByTable(inputTag, inputRow, outputRow, parsed.value);
     return {.kind = OutcomeKind::Output, .text = std::string{NumberText{result}.text()}};
-}
-
-std::ostream& operator<<(std::ostream& out, const ConversionOutcome& outcome) {
-    constexpr std::array<std::string_view, 2> kKinds{"output", "message"};
-    constexpr std::array<std::string_view, 3> kIcons{"none", "error", "warning"};
-    constexpr std::array<std::string_view, 4> kFocus{"none", "input field", "input unit list",
-                                                     "output unit list"};
-    return out << "{" << kKinds[static_cast<std::size_t>(outcome.kind)] << " \"" << outcome.text
-               << "\", icon " << kIcons[static_cast<std::size_t>(outcome.icon)]
-               << (outcome.selectInputText ? ", select input text" : "") << ", focus "
-               << kFocus[static_cast<std::size_t>(outcome.focus)] << "}";
 }
 
 }  // namespace ploxen

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -24,8 +23,6 @@ struct ConversionOutcome {
 
     friend bool operator==(const ConversionOutcome&, const ConversionOutcome&) = default;
 };
-
-std::ostream& operator<<(std::ostream& out, const ConversionOutcome& outcome);
 
 // The Convert command's work, free of any window: parses the input text, checks it and
 // the two lists' selections in a fixed order, and converts. Never throws.

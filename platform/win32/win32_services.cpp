@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include "platform/program_version.h"
 #include "platform/win32/edit_box.h"
 #include "platform/win32/wide_text.h"
@@ -16,6 +14,21 @@ HWND Handle(OwnerWindow owner) { return static_cast<HWND>(owner.handle); }
 
 // ShellExecute reports success with a value above 32 and failure with 32 or less.
 constexpr INT_PTR kLargestShellFailure = 32;
+
+using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+
+// shell32 brings a dozen libraries of its own into the process, a cost every start would
+// pay for a request that most runs never make; it is loaded, from the system folder only,
+// when an address is first opened.
+ShellExecuteFunction LoadShellExecute() {
+    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    if (shell == nullptr) {
+        return nullptr;
+    }
+    // GetProcAddress's type says nothing of the function's own; the name fixes it.
+    return reinterpret_cast<ShellExecuteFunction>(
+        reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
+}
 
 }  // namespace
 
@@ -31,9 +44,13 @@ void Win32Services::PasteInto(TextBox& box) { box.SendPasteRequest(); }
 std::string Win32Services::ClipboardText() const { return ToUtf8(ClipboardWideText()); }
 
 bool Win32Services::OpenAddress(OwnerWindow owner, std::string_view address) {
+    static const ShellExecuteFunction shellExecute = LoadShellExecute();
+    if (shellExecute == nullptr) {
+        return false;
+    }
     // No verb means the address's default action, as an empty one does.
-    const HINSTANCE result = ShellExecuteW(Handle(owner), nullptr, ToWide(address).c_str(),
-                                           nullptr, nullptr, SW_SHOWMAXIMIZED);
+    const HINSTANCE result = shellExecute(Handle(owner), nullptr, ToWide(address).c_str(),
+                                          nullptr, nullptr, SW_SHOWMAXIMIZED);
     return reinterpret_cast<INT_PTR>(result) > kLargestShellFailure;
 }
 

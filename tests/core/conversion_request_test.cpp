@@ -7,6 +7,7 @@
 
 #include "core/fixed_texts.h"
 #include "tests/core/catalogue_rows.h"
+#include "tests/support/conversion_outcome_printer.h"
 
 namespace ploxen {
 namespace {

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/conversion_request.h"
+#include "tests/support/conversion_outcome_printer.h"
 #include "core/fixed_texts.h"
 #include "core/number_text.h"
 #include "tests/support/printed_number.h"

@@ -141,3 +141,15 @@ TEST_F(Win32RealPath, AnyPastedTextEndsInAMessageOrANumber) {
 
 }  // namespace
 }  // namespace ploxen::testing
+
+namespace ploxen::testing {
+namespace {
+
+// The shell is asked for real, and a result of 32 or less (here: no such file) is failure.
+TEST(Win32Shell, AnAddressTheShellCannotOpenReportsFailure) {
+    platform::Win32Services services;
+    EXPECT_FALSE(services.OpenAddress({}, "Z:\\no such folder\\no such file.ploxen"));
+}
+
+}  // namespace
+}  // namespace ploxen::testing

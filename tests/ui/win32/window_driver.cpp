@@ -38,6 +38,14 @@ void Send(std::vector<INPUT> inputs) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// Timers keep coming for as long as a window lives (the caret's blink, and Wine's tracking
+// of the mouse over the control it rests on), so they are handled but do not count as
+// something still going on.
+bool IsTimer(const MSG& message) {
+    constexpr UINT kSystemTimer = 0x0118;
+    return message.message == WM_TIMER || message.message == kSystemTimer;
+}
+
 }  // namespace
 
 Win32MainWindowDriver::Win32MainWindowDriver(platform::Services& services) : window(services) {}
@@ -54,7 +62,7 @@ void Win32MainWindowDriver::Pump() {
         MSG message{};
         bool any = false;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
-            any = true;
+            any = any || !IsTimer(message);
             if (message.message == WM_QUIT) {
                 continue;  // the window has closed; the test looks at that itself
             }

@@ -4,15 +4,15 @@
 
 namespace ploxen::platform {
 
-std::wstring EditBox::WideText() const {
-    const int length = GetWindowTextLengthW(edit_);
+std::wstring WindowText(HWND window) {
+    const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const int copied = GetWindowTextW(edit_, text.data(), length + 1);
+    const int copied = GetWindowTextW(window, text.data(), length + 1);
     text.resize(static_cast<std::size_t>(copied));
     return text;
 }
 
-std::string EditBox::Text() const { return ToUtf8(WideText()); }
+std::string EditBox::Text() const { return ToUtf8(WindowText(edit_)); }
 
 void EditBox::SetText(std::string_view text) { SetWindowTextW(edit_, ToWide(text).c_str()); }
 
@@ -24,7 +24,7 @@ std::string EditBox::SelectedText() const {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = WideText();
+    const std::wstring text = WindowText(edit_);
     if (start >= end || end > text.size()) {
         return {};
     }

@@ -24,10 +24,11 @@ public:
     [[nodiscard]] HWND handle() const { return edit_; }
 
 private:
-    [[nodiscard]] std::wstring WideText() const;
-
     HWND edit_ = nullptr;
 };
+
+// A window's text: a control's caption, or what a text box holds.
+std::wstring WindowText(HWND window);
 
 // The clipboard's Unicode text, empty when it holds none or cannot be opened.
 std::wstring ClipboardWideText();

@@ -1,5 +1,9 @@
 #include "ui/win32/dpi_layout.h"
 
+#include <string>
+
+#include "platform/win32/edit_box.h"
+
 namespace ploxen::win32 {
 
 namespace {
@@ -70,6 +74,23 @@ HFONT CreateDesignFont(const about_box_design::DesignFont& font, UINT dpi) {
     logical.lfQuality = CLEARTYPE_QUALITY;
     lstrcpynW(logical.lfFaceName, face, LF_FACESIZE);
     return CreateFontIndirectW(&logical);
+}
+
+TextMeasure MeasureText(HWND control) {
+    const std::wstring text = platform::WindowText(control);
+    HDC dc = GetDC(control);
+    HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    RECT bounds{};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    TEXTMETRICW font{};
+    GetTextMetricsW(dc, &font);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return {.width = bounds.right - bounds.left,
+            .height = bounds.bottom - bounds.top,
+            .averageCharWidth = font.tmAveCharWidth};
 }
 
 void SetFontOfChildren(HWND window, HFONT font) {

@@ -37,6 +37,14 @@ HFONT CreateMessageFont(UINT dpi);
 // One of the design's faces, at its point size for this density, regular weight.
 HFONT CreateDesignFont(const about_box_design::DesignFont& font, UINT dpi);
 
+// A control's own text, on one line, as the font it is drawn with measures it.
+struct TextMeasure {
+    int width;
+    int height;
+    int averageCharWidth;
+};
+TextMeasure MeasureText(HWND control);
+
 // Sends the font to every child of the window.
 void SetFontOfChildren(HWND window, HFONT font);
 

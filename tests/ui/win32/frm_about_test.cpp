@@ -3,11 +3,15 @@
 // button, and its address's Click with the clipboard fallback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "tests/support/recording_services.h"
 #include "tests/ui/win32/modal_helpers.h"
 #include "tests/ui/win32/window_driver.h"
 #include "ui/win32/about_box/frm_about.h"
+#include "ui/common/about_box/frm_about_design.h"
 #include "ui/win32/about_box/frm_about_ids.h"
+#include "ui/win32/dpi_layout.h"
 #include "ui/win32/main_window/frm_main_ids.h"
 
 namespace ploxen::testing {
@@ -27,6 +31,34 @@ struct SeenBox {
     bool copyBoxShown = true;
     std::wstring copyBoxText;
 };
+
+// The first and last columns of a control that its text inks, painted as on the screen
+// into a bitmap of the control's size; -1 for none.
+std::pair<int, int> InkColumns(HWND control) {
+    RECT inside{};
+    GetClientRect(control, &inside);
+    HDC screen = GetDC(nullptr);
+    HDC canvas = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, inside.right, inside.bottom);
+    ReleaseDC(nullptr, screen);
+    HGDIOBJ previous = SelectObject(canvas, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas), PRF_CLIENT | PRF_ERASEBKGND);
+    // The About box paints its labels on the face colour.
+    const COLORREF ground = GetSysColor(COLOR_BTNFACE);
+    std::pair<int, int> ink{-1, -1};
+    for (int x = 0; x < inside.right; ++x) {
+        for (int y = 0; y < inside.bottom; ++y) {
+            if (GetPixel(canvas, x, y) != ground) {
+                ink = {ink.first < 0 ? x : ink.first, x};
+                break;
+            }
+        }
+    }
+    SelectObject(canvas, previous);
+    DeleteObject(bitmap);
+    DeleteDC(canvas);
+    return ink;
+}
 
 void ClickTheAddressThenEscape(HWND box) {
     HWND link = GetDlgItem(box, box_ids::kLblLink);
@@ -104,6 +136,43 @@ TEST_F(Win32AboutBox, EveryOpeningIsModalFreshAndClosesByEnterEscOrItsCloseButto
     }
     EXPECT_EQ(services.modalWindows.size(), 3U);
     EXPECT_TRUE(services.openedAddresses.empty());
+}
+
+// The face that stands in for the design's may be wider than it, and may draw a line a
+// few pixels wider than it measures it (Wine's does): the label takes the width of its
+// address as measured, its ink clear of both edges, centred on the box, at whatever
+// density the box is on (the suite runs again at 144 dots per inch).
+TEST_F(Win32AboutBox, TheLinkShowsItsWholeAddressCentredAtTheMonitorsDensity) {
+    win32::frmAbout box(services, main.window.handle());
+    const UINT dpi = GetDpiForWindow(box.handle());
+    if (const auto expected = ExpectedDpi()) {
+        EXPECT_EQ(dpi, *expected);
+    }
+    HWND link = GetDlgItem(box.handle(), box_ids::kLblLink);
+    const std::wstring address = Win32MainWindowDriver::WindowText(link);
+    ASSERT_EQ(address, L"http://www.example.com");
+    HDC dc = GetDC(link);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+    SIZE measured{};
+    GetTextExtentPoint32W(dc, address.c_str(), static_cast<int>(address.size()), &measured);
+    SelectObject(dc, previous);
+    ReleaseDC(link, dc);
+
+    RECT placed{};
+    GetWindowRect(link, &placed);
+    MapWindowPoints(nullptr, box.handle(), reinterpret_cast<POINT*>(&placed), 2);
+    RECT inside{};
+    GetClientRect(box.handle(), &inside);
+    EXPECT_GE(placed.right - placed.left, measured.cx);
+    EXPECT_GE(placed.bottom - placed.top, measured.cy);
+    EXPECT_LE(std::abs(placed.left + placed.right - inside.right), 1)
+        << "the link spans " << placed.left << " to " << placed.right << " of " << inside.right;
+    EXPECT_EQ(placed.top, win32::ToPixels(about_box_design::kLblLink, dpi).top);
+
+    const auto [firstInk, lastInk] = InkColumns(link);
+    EXPECT_GT(firstInk, 0);
+    EXPECT_LT(lastInk, placed.right - placed.left - 1);
+    EXPECT_GT(lastInk - firstInk, measured.cx / 2) << "too little of the address is drawn";
 }
 
 TEST_F(Win32AboutBox, TheAddressOpensWithTheMainWindowAsOwner) {

@@ -44,9 +44,8 @@ protected:
 
 TEST_F(Win32MainWindow, StandsInTheDesignsPlacesAtTheMonitorsDensity) {
     const UINT dpi = GetDpiForWindow(main.window.handle());
-    // Set when the suite runs again on a denser screen, to be sure it really did.
-    if (const char* expected = std::getenv("PLOXEN_EXPECTED_DPI"); expected != nullptr) {
-        EXPECT_EQ(dpi, std::strtoul(expected, nullptr, 10));
+    if (const auto expected = ExpectedDpi()) {
+        EXPECT_EQ(dpi, *expected);
     }
     RECT inside{};
     GetClientRect(main.window.handle(), &inside);

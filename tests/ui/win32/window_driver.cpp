@@ -1,7 +1,9 @@
 #include "tests/ui/win32/window_driver.h"
 
+#include <cstdlib>
 #include <vector>
 
+#include "platform/win32/edit_box.h"
 #include "ui/win32/main_window/frm_main_ids.h"
 
 namespace ploxen::testing {
@@ -154,10 +156,14 @@ std::pair<DWORD, DWORD> Win32MainWindowDriver::InputSelection() const {
     return {start, end};
 }
 
-std::wstring Win32MainWindowDriver::WindowText(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
+std::optional<UINT> ExpectedDpi() {
+    const char* expected = std::getenv("PLOXEN_EXPECTED_DPI");
+    if (expected == nullptr) {
+        return std::nullopt;
+    }
+    return static_cast<UINT>(std::strtoul(expected, nullptr, 10));
 }
+
+std::wstring Win32MainWindowDriver::WindowText(HWND control) { return platform::WindowText(control); }
 
 }  // namespace ploxen::testing

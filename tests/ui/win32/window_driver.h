@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,10 @@ namespace ploxen::testing {
 // into whatever holds the focus and clicks the mouse on the screen, and the window's own
 // message handling (shortcuts, dialog keys, dispatch) runs as in the program's loop.
 // What the window shows is read back through window messages.
+// The density a suite was started for by run_at_dpi.sh, so that it can check it really
+// runs at it; none when it runs at the prefix's own.
+std::optional<UINT> ExpectedDpi();
+
 class Win32MainWindowDriver {
 public:
     explicit Win32MainWindowDriver(platform::Services& services);

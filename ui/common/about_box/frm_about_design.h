@@ -23,6 +23,20 @@ inline constexpr Twips kCmdOK          { 960, 3480, 1260,  345};
 inline constexpr Twips kTxtCopy        {2280, 2880,  735,  285};
 // clang-format on
 
+// The link is sized to its address as measured in the face that draws it, whatever face
+// stands in for the design's, with room for one average character on either side, and
+// its centre on the centre of the box's width; kLblLink keeps its top. The design's fixed
+// width cuts the address off in a wider face, and a renderer may draw a line a few pixels
+// wider than it measures it (Wine does); the room is never seen, as the text is centred.
+struct LinkSpan {
+    int left;
+    int width;
+};
+constexpr LinkSpan PlaceLink(int insideWidth, int textWidth, int averageCharWidth) {
+    const int width = textWidth + 2 * averageCharWidth;
+    return {.left = (insideWidth - width) / 2, .width = width};
+}
+
 inline constexpr int kIconImageSide = 32;
 
 // The faces the box was drawn with. Few systems beyond Windows have them, so each names

@@ -1,5 +1,6 @@
 #include "ui/qt/about_box/frm_about.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -48,6 +49,16 @@ QLabel* MakeLabel(QLabel* label, const char* name, const Twips& geometry,
     return label;
 }
 
+// The link as wide as its address in the face that stands in for the design's, centred on
+// the box's width.
+void FitLinkToItsText(QLabel& link) {
+    const QFontMetrics metrics = link.fontMetrics();
+    const design::LinkSpan span =
+        design::PlaceLink(ToQSize(design::kInsideSize).width(),
+                          metrics.horizontalAdvance(link.text()), metrics.averageCharWidth());
+    link.setGeometry(span.left, ToQRect(design::kLblLink).top(), span.width, metrics.height());
+}
+
 QFrame* MakeLine(QWidget* parent, const char* name, const Twips& geometry,
                  const design::Rgb& colour) {
     auto* line = new QFrame(parent);
@@ -90,6 +101,7 @@ void frmAbout::BuildDesign() {
     lblLink_ = new ClickableLabel(this);
     MakeLabel(lblLink_, "lblLink", design::kLblLink, design::kLinkFont);
     lblLink_->setText(ToQString(texts::kHomePage));
+    FitLinkToItsText(*lblLink_);
     SetTextColour(*lblLink_, design::kLinkBlue);
     // Browsers give links a pointing hand; here the pointer stays the arrow it is
     // everywhere else in the box.

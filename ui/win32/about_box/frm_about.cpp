@@ -88,10 +88,21 @@ void frmAbout::BuildDesign(UINT dpi) {
     SendMessageW(Control(ids::kLblDescription), WM_SETFONT,
                  reinterpret_cast<WPARAM>(fonts_[kDescriptionFontAt]), FALSE);
     SendMessageW(Control(ids::kLblLink), WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[kLinkFontAt]), FALSE);
+    FitLinkToItsText(dpi);
 
     const SIZE outer = OuterSize(design::kInsideSize, kBoxStyle, kBoxExStyle, false, dpi);
     SetWindowPos(window_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CentreOnScreen(window_);
+}
+
+void frmAbout::FitLinkToItsText(UINT dpi) {
+    HWND link = Control(ids::kLblLink);
+    const TextMeasure text = MeasureText(link);
+    const design::LinkSpan span = design::PlaceLink(
+        TwipsToPixels(design::kInsideSize.width, static_cast<int>(dpi)), text.width,
+        text.averageCharWidth);
+    SetWindowPos(link, nullptr, span.left, ToPixels(design::kLblLink, dpi).top, span.width,
+                 text.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void frmAbout::Form_Load() {

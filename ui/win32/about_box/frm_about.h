@@ -28,6 +28,9 @@ public:
 
 private:
     void BuildDesign(UINT dpi);
+    // The link as wide as its address in the face that stands in for the design's,
+    // centred on the box's width.
+    void FitLinkToItsText(UINT dpi);
     void Form_Load();
     void lblLink_Click();
     void cmdOK_Click();

@@ -235,10 +235,7 @@ void frmMain::OnCommand(int id, int notification) {
 }
 
 std::string frmMain::OutputCaption() const {
-    HWND label = Control(ids::kLblOutput);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
-    return platform::ToUtf8(text);
+    return platform::ToUtf8(platform::WindowText(Control(ids::kLblOutput)));
 }
 
 void frmMain::SetOutputCaption(std::string_view caption) {

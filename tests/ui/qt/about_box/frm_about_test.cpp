@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -133,7 +135,6 @@ private slots:
         QTest::newRow("lblTitle")       << "lblTitle"       << QRect(120, 240, 2925, 1080) << true;
         QTest::newRow("lblVersion")     << "lblVersion"     << QRect(120, 1320, 2925, 345) << true;
         QTest::newRow("lblDescription") << "lblDescription" << QRect(120, 1800, 2925, 330) << true;
-        QTest::newRow("lblLink")        << "lblLink"        << QRect(645, 2160, 1845, 195) << true;
         QTest::newRow("Line1(1)")       << "Line1(1)"       << QRect(120, 2565, 2880, 15)  << true;
         QTest::newRow("Line1(0)")       << "Line1(0)"       << QRect(120, 2580, 2880, 30)  << true;
         QTest::newRow("picIcon")        << "picIcon"        << QRect(1320, 2760, 540, 540) << true;
@@ -152,6 +153,50 @@ private slots:
         QCOMPARE(widget->geometry(),
                  TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(widget->isVisible(), visible);
+    }
+
+    // The face that stands in for the design's may be wider than it: the label takes the
+    // width of its address as measured, its ink clear of both edges, centred on the box, at
+    // whatever density the screen has (the test runs again at 144 dots per inch).
+    void theLinkShowsItsWholeAddressCentred() {
+        ShowBox();
+        auto* link = Find<QLabel>("lblLink");
+        if (const QByteArray expected = qgetenv("PLOXEN_EXPECTED_DPI"); !expected.isEmpty()) {
+            QCOMPARE(qRound(link->logicalDpiX() * link->devicePixelRatioF()), expected.toInt());
+        }
+        QCOMPARE(link->text(), kAddressShown);
+        const QFontMetricsF measured(link->font(), link);
+        QVERIFY2(link->width() >= std::ceil(measured.horizontalAdvance(link->text())),
+                 qPrintable(QStringLiteral("%1 wide for %2")
+                                .arg(link->width())
+                                .arg(measured.horizontalAdvance(link->text()))));
+        QVERIFY(link->height() >= std::floor(measured.height()));
+        QVERIFY2(std::abs(2 * link->x() + link->width() - box_->width()) <= 1,
+                 qPrintable(QStringLiteral("%1 to %2 of %3")
+                                .arg(link->x())
+                                .arg(link->x() + link->width())
+                                .arg(box_->width())));
+        QCOMPARE(link->y(), TwipsRect(0, 2160, 0, 0).y());
+
+        const QImage drawn = link->grab().toImage();
+        const QColor ground = drawn.pixelColor(0, 0);
+        int firstInk = -1;
+        int lastInk = -1;
+        for (int x = 0; x < drawn.width(); ++x) {
+            for (int y = 0; y < drawn.height(); ++y) {
+                if (drawn.pixelColor(x, y) != ground) {
+                    firstInk = firstInk < 0 ? x : firstInk;
+                    lastInk = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(firstInk > 0 && lastInk < drawn.width() - 1,
+                 qPrintable(QStringLiteral("ink from %1 to %2 of %3")
+                                .arg(firstInk)
+                                .arg(lastInk)
+                                .arg(drawn.width())));
+        QVERIFY2(lastInk - firstInk > drawn.width() / 2, "too little of the address is drawn");
     }
 
     void designSetsFontsAndColours_data() {

@@ -69,4 +69,21 @@ std::vector<std::wstring> StaticTexts(HWND window) {
     return texts;
 }
 
+HICON MessageBoxIcon(HWND box) {
+    HICON icon = nullptr;
+    EnumChildWindows(
+        box,
+        [](HWND child, LPARAM result) -> BOOL {
+            const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
+            if (ClassOf(child) != L"Static" || (style & SS_TYPEMASK) != SS_ICON) {
+                return TRUE;
+            }
+            *reinterpret_cast<HICON*>(result) =
+                reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&icon));
+    return icon;
+}
+
 }  // namespace ploxen::testing

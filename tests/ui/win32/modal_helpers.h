@@ -29,4 +29,7 @@ HWND FindMessageBox();
 // The texts of a window's static children, in order: a message box's text among them.
 std::vector<std::wstring> StaticTexts(HWND window);
 
+// The icon a message box shows (the icon of its SS_ICON static), or null.
+HICON MessageBoxIcon(HWND box);
+
 }  // namespace ploxen::testing

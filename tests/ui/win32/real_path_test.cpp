@@ -13,6 +13,8 @@
 #include "tests/core/catalogue_rows.h"
 #include "tests/ui/win32/modal_helpers.h"
 #include "tests/ui/win32/window_driver.h"
+#include "ui/win32/about_box/frm_about.h"
+#include "ui/win32/about_box/frm_about_ids.h"
 #include "ui/win32/main_window/frm_main_ids.h"
 
 namespace ploxen::testing {
@@ -44,6 +46,7 @@ protected:
 TEST_F(Win32RealPath, AMessageIsARealModalBoxAndItsFollowUpRunsAfterItCloses) {
     std::vector<std::wstring> texts;
     std::wstring caption;
+    HICON icon = nullptr;
     HWND owner = nullptr;
     bool inputSelectedWhileShown = true;
     WhileModal closeIt([&] {
@@ -53,6 +56,7 @@ TEST_F(Win32RealPath, AMessageIsARealModalBoxAndItsFollowUpRunsAfterItCloses) {
         }
         texts = StaticTexts(box);
         caption = Win32MainWindowDriver::WindowText(box);
+        icon = MessageBoxIcon(box);
         owner = GetWindow(box, GW_OWNER);
         const auto [start, end] = main.InputSelection();
         inputSelectedWhileShown = end > start;
@@ -67,6 +71,8 @@ TEST_F(Win32RealPath, AMessageIsARealModalBoxAndItsFollowUpRunsAfterItCloses) {
     EXPECT_EQ(caption, L"Ploxen");
     EXPECT_NE(std::find(texts.begin(), texts.end(), platform::ToWide(texts::kEnterValidInputValue)),
               texts.end());
+    // The system's own icons are shared: a box shows the very handle LoadIcon gives.
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_ERROR));
     EXPECT_EQ(owner, main.window.handle());
     EXPECT_FALSE(inputSelectedWhileShown);
     EXPECT_EQ(main.InputSelection(), (std::pair<DWORD, DWORD>{0, 2}));
@@ -144,6 +150,73 @@ TEST_F(Win32RealPath, AnyPastedTextEndsInAMessageOrANumber) {
 
 namespace ploxen::testing {
 namespace {
+
+// The real services, but for a shell that opens nothing: the About link's fallback then
+// runs on the real clipboard and the real MessageBoxW, and no browser starts.
+class ServicesWithoutAShell final : public platform::Services {
+public:
+    void ShowMessage(platform::OwnerWindow owner, std::string_view text,
+                     platform::MessageIcon icon) override {
+        real_.ShowMessage(owner, text, icon);
+    }
+    void CopySelection(platform::TextBox& box) override { real_.CopySelection(box); }
+    void PasteInto(platform::TextBox& box) override { real_.PasteInto(box); }
+    [[nodiscard]] std::string ClipboardText() const override { return real_.ClipboardText(); }
+    bool OpenAddress(platform::OwnerWindow /*owner*/, std::string_view /*address*/) override {
+        return false;
+    }
+    void ShowModal(platform::ModalWindow& window) override { real_.ShowModal(window); }
+    [[nodiscard]] platform::VersionNumbers ProgramVersion() const override {
+        return real_.ProgramVersion();
+    }
+
+private:
+    platform::Win32Services real_;
+};
+
+TEST(Win32RealPathOfTheAboutBox, TheLinksFallbackWarnsInARealBoxWithTheWarningIcon) {
+    ServicesWithoutAShell services;
+    Win32MainWindowDriver main{services};
+    ASSERT_TRUE(main.Show()) << "the window did not become active";
+    const std::wstring before = L"held before";
+    SetClipboard(&before);
+    win32::frmAbout box(services, main.window.handle());
+    bool clicked = false;
+    std::vector<std::wstring> texts;
+    HICON icon = nullptr;
+    HWND owner = nullptr;
+    WhileModal clickThenCloseBoth([&] {
+        if (IsWindowVisible(box.handle()) == FALSE) {
+            return false;
+        }
+        if (!clicked) {
+            HWND link = GetDlgItem(box.handle(), win32::frm_about_ids::kLblLink);
+            RECT inside{};
+            GetClientRect(link, &inside);
+            Win32MainWindowDriver::QueueClickAt(link, {inside.right / 2, inside.bottom / 2});
+            clicked = true;
+            return false;
+        }
+        HWND message = FindMessageBox();
+        if (message == nullptr) {
+            return false;
+        }
+        texts = StaticTexts(message);
+        icon = MessageBoxIcon(message);
+        owner = GetWindow(message, GW_OWNER);
+        PostMessageW(message, WM_COMMAND, IDOK, 0);
+        PostMessageW(box.handle(), WM_CLOSE, 0, 0);
+        return true;
+    });
+    box.RunModal();
+
+    EXPECT_EQ(icon, LoadIconW(nullptr, IDI_WARNING));
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        L"Error launching default web browser!\r\nURL copied to clipboard."),
+              texts.end());
+    EXPECT_EQ(owner, box.handle());
+    EXPECT_EQ(platform::ClipboardWideText(), L"http://www.example.com/");
+}
 
 // The shell is asked for real, and a result of 32 or less (here: no such file) is failure.
 TEST(Win32Shell, AnAddressTheShellCannotOpenReportsFailure) {

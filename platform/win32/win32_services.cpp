@@ -4,6 +4,7 @@
 
 #include "platform/program_version.h"
 #include "platform/win32/edit_box.h"
+#include "platform/win32/system_function.h"
 #include "platform/win32/wide_text.h"
 
 namespace ploxen::platform {
@@ -16,19 +17,6 @@ HWND Handle(OwnerWindow owner) { return static_cast<HWND>(owner.handle); }
 constexpr INT_PTR kLargestShellFailure = 32;
 
 using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-
-// shell32 brings a dozen libraries of its own into the process, a cost every start would
-// pay for a request that most runs never make; it is loaded, from the system folder only,
-// when an address is first opened.
-ShellExecuteFunction LoadShellExecute() {
-    HMODULE shell = LoadLibraryExW(L"shell32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    if (shell == nullptr) {
-        return nullptr;
-    }
-    // GetProcAddress's type says nothing of the function's own; the name fixes it.
-    return reinterpret_cast<ShellExecuteFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
-}
 
 }  // namespace
 
@@ -44,7 +32,9 @@ void Win32Services::PasteInto(TextBox& box) { box.SendPasteRequest(); }
 std::string Win32Services::ClipboardText() const { return ToUtf8(ClipboardWideText()); }
 
 bool Win32Services::OpenAddress(OwnerWindow owner, std::string_view address) {
-    static const ShellExecuteFunction shellExecute = LoadShellExecute();
+    // Most runs never open the home page.
+    static const auto shellExecute =
+        LoadSystemFunction<ShellExecuteFunction>(L"shell32.dll", "ShellExecuteW");
     if (shellExecute == nullptr) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/accessible_annotations.h"
 #include "platform/win32/win32_services.h"
 #include "ui/win32/main_window/frm_main.h"
 
@@ -12,7 +13,8 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     InitCommonControlsEx(&controls);
 
     ploxen::platform::Win32Services services;
-    ploxen::win32::frmMain window(services);
+    ploxen::platform::OleaccAnnotations annotations;
+    ploxen::win32::frmMain window(services, annotations);
     window.Show();
 
     MSG message{};

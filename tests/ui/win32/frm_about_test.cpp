@@ -143,7 +143,7 @@ TEST_F(Win32AboutBox, EveryOpeningIsModalFreshAndClosesByEnterEscOrItsCloseButto
 // address as measured, its ink clear of both edges, centred on the box, at whatever
 // density the box is on (the suite runs again at 144 dots per inch).
 TEST_F(Win32AboutBox, TheLinkShowsItsWholeAddressCentredAtTheMonitorsDensity) {
-    win32::frmAbout box(services, main.window.handle());
+    win32::frmAbout box(services, main.window.handle(), main.annotations);
     const UINT dpi = GetDpiForWindow(box.handle());
     if (const auto expected = ExpectedDpi()) {
         EXPECT_EQ(dpi, *expected);

@@ -180,7 +180,7 @@ TEST(Win32RealPathOfTheAboutBox, TheLinksFallbackWarnsInARealBoxWithTheWarningIc
     ASSERT_TRUE(main.Show()) << "the window did not become active";
     const std::wstring before = L"held before";
     SetClipboard(&before);
-    win32::frmAbout box(services, main.window.handle());
+    win32::frmAbout box(services, main.window.handle(), main.annotations);
     bool clicked = false;
     std::vector<std::wstring> texts;
     HICON icon = nullptr;

@@ -50,7 +50,14 @@ bool IsTimer(const MSG& message) {
 
 }  // namespace
 
-Win32MainWindowDriver::Win32MainWindowDriver(platform::Services& services) : window(services) {}
+platform::AccessibleAnnotations& ProgramAnnotations() {
+    static platform::OleaccAnnotations annotations;
+    return annotations;
+}
+
+Win32MainWindowDriver::Win32MainWindowDriver(platform::Services& services,
+                                             platform::AccessibleAnnotations& annotations)
+    : annotations(annotations), window(services, annotations) {}
 
 bool Win32MainWindowDriver::Show() {
     window.Show();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/services.h"
+#include "platform/win32/accessible_annotations.h"
 #include "ui/win32/main_window/frm_main.h"
 
 namespace ploxen::testing {
@@ -20,9 +21,14 @@ namespace ploxen::testing {
 // runs at it; none when it runs at the prefix's own.
 std::optional<UINT> ExpectedDpi();
 
+// The annotations the program itself makes, through oleacc (which Wine answers with
+// E_NOTIMPL): what every window test has unless it watches the annotations.
+platform::AccessibleAnnotations& ProgramAnnotations();
+
 class Win32MainWindowDriver {
 public:
-    explicit Win32MainWindowDriver(platform::Services& services);
+    explicit Win32MainWindowDriver(platform::Services& services,
+                                   platform::AccessibleAnnotations& annotations = ProgramAnnotations());
 
     // Shows the window as the program does at start; false when it did not become the
     // active window with the focus in txtInput.
@@ -53,6 +59,7 @@ public:
 
     static std::wstring WindowText(HWND control);
 
+    platform::AccessibleAnnotations& annotations;
     win32::frmMain window;
 
 };

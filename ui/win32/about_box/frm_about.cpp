@@ -1,6 +1,7 @@
 #include "ui/win32/about_box/frm_about.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include "platform/win32/wide_text.h"
 #include "ui/common/about_box/about_texts.h"
@@ -27,10 +28,18 @@ enum FontIndex : std::size_t { kTitleFontAt, kVersionFontAt, kDescriptionFontAt,
 
 COLORREF ToColorRef(const design::Rgb& rgb) { return RGB(rgb.red, rgb.green, rgb.blue); }
 
+// What a screen reader hears beyond the labels' and OK's own captions, as on Linux.
+constexpr std::array kSpeech{
+    ControlSpeech{.id = ids::kPicIcon, .name = texts::kIconName, .role = ROLE_SYSTEM_GRAPHIC},
+    ControlSpeech{.id = ids::kLblLink, .description = texts::kLinkDescription},
+    ControlSpeech{.id = ids::kCmdOK, .description = texts::kOkDescription},
+};
+
 }  // namespace
 
-frmAbout::frmAbout(platform::Services& services, HWND mainWindow)
-    : services_(services), mainWindow_(mainWindow) {
+frmAbout::frmAbout(platform::Services& services, HWND mainWindow,
+                   platform::AccessibleAnnotations& annotations)
+    : services_(services), mainWindow_(mainWindow), speech_(annotations, kSpeech) {
     RegisterRoutingClass<frmAbout>(ids::kClassName, nullptr, nullptr);
     window_ = CreateWindowExW(kBoxExStyle, ids::kClassName,
                               platform::ToWide(texts::kCaption).c_str(), kBoxStyle, CW_USEDEFAULT,
@@ -40,6 +49,7 @@ frmAbout::frmAbout(platform::Services& services, HWND mainWindow)
     greyBrush_ = CreateSolidBrush(ToColorRef(design::kEtchGrey));
     BuildDesign(GetDpiForWindow(window_));
     Form_Load();
+    speech_.Watch(window_);
 }
 
 frmAbout::~frmAbout() {
@@ -65,8 +75,10 @@ void frmAbout::BuildDesign(UINT dpi) {
     CreateControl(window_, WC_BUTTONW, platform::ToWide(texts::kOk).c_str(),
                   WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, ids::kCmdOK,
                   place(design::kCmdOK));
-    CreateControl(window_, WC_STATICW, L"", WS_VISIBLE | SS_OWNERDRAW, WS_EX_CLIENTEDGE,
-                  ids::kPicIcon, place(design::kPicIcon));
+    // The picture draws only the icon; its text is the name Windows gives it.
+    CreateControl(window_, WC_STATICW, platform::ToWide(texts::kIconName).c_str(),
+                  WS_VISIBLE | SS_OWNERDRAW, WS_EX_CLIENTEDGE, ids::kPicIcon,
+                  place(design::kPicIcon));
     label(ids::kLblTitle, platform::kProgramName, design::kLblTitle);
     label(ids::kLblVersion, texts::kVersionUntilLoaded, design::kLblVersion);
     label(ids::kLblDescription, texts::kCredit, design::kLblDescription);

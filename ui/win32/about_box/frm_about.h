@@ -5,8 +5,10 @@
 #include <array>
 
 #include "platform/services.h"
+#include "platform/win32/accessible_annotations.h"
 #include "platform/win32/edit_box.h"
 #include "ui/common/about_box/about_commands.h"
+#include "ui/win32/screen_reader_texts.h"
 
 namespace ploxen::win32 {
 
@@ -15,7 +17,8 @@ namespace ploxen::win32 {
 // Run modally, it disables the main window until it closes.
 class frmAbout final : public platform::ModalWindow, private about_box::AboutBoxControls {
 public:
-    frmAbout(platform::Services& services, HWND mainWindow);
+    frmAbout(platform::Services& services, HWND mainWindow,
+             platform::AccessibleAnnotations& annotations);
     frmAbout(const frmAbout&) = delete;
     frmAbout& operator=(const frmAbout&) = delete;
     ~frmAbout() override;
@@ -45,6 +48,7 @@ private:
 
     platform::Services& services_;
     HWND mainWindow_;
+    ScreenReaderTexts speech_;
     HWND window_ = nullptr;
     HICON icon_ = nullptr;
     // Title, version, description and link fonts.

@@ -17,6 +17,33 @@ namespace ids = frm_main_ids;
 
 namespace {
 
+// What a screen reader hears of each control, as on Linux. Windows names an input box or
+// a list by the label just before it, so those three also follow a hidden label with
+// their name, for a reader that ignores annotations and for Wine, which makes none.
+constexpr std::array kSpeech{
+    ControlSpeech{.id = ids::kTxtInput,
+                  .name = main_window_texts::kTxtInputName,
+                  .description = main_window_texts::kTxtInputDescription},
+    ControlSpeech{.id = ids::kLstUnits0,
+                  .name = main_window_texts::kLstUnits0Name,
+                  .description = main_window_texts::kLstUnits0Description},
+    ControlSpeech{.id = ids::kLblOutput,
+                  .name = main_window_texts::kLblOutputName,
+                  .textIsValue = true},
+    ControlSpeech{.id = ids::kLstUnits1,
+                  .name = main_window_texts::kLstUnits1Name,
+                  .description = main_window_texts::kLstUnits1Description},
+    ControlSpeech{.id = ids::kCmdClear,
+                  .name = main_window_texts::kCmdClearName,
+                  .description = main_window_texts::kCmdClearDescription},
+    ControlSpeech{.id = ids::kCmdConvert,
+                  .name = main_window_texts::kCmdConvertName,
+                  .description = main_window_texts::kCmdConvertDescription},
+    ControlSpeech{.id = ids::kCmdExit,
+                  .name = main_window_texts::kCmdExitName,
+                  .description = main_window_texts::kCmdExitDescription},
+};
+
 // A fixed single border with a minimise button and no maximise button: the size cannot
 // change.
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -39,10 +66,18 @@ LRESULT CALLBACK txtInput_KeyPress(HWND edit, UINT message, WPARAM wParam, LPARA
 
 int ListIdOf(int list) { return list == 0 ? ids::kLstUnits0 : ids::kLstUnits1; }
 
+// A label that is never shown, just before the control it names in the window order; a
+// label takes no focus, so the Tab key never stops between the two.
+void CreateHiddenLabel(HWND window, int id, std::string_view name) {
+    CreateControl(window, WC_STATICW, platform::ToWide(name).c_str(), SS_NOPREFIX, 0, id, {});
+}
+
 }  // namespace
 
-frmMain::frmMain(platform::Services& services)
+frmMain::frmMain(platform::Services& services, platform::AccessibleAnnotations& annotations)
     : services_(services),
+      annotations_(annotations),
+      speech_(annotations, kSpeech),
       bigIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXICON))),
       smallIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON))) {
     RegisterRoutingClass<frmMain>(ids::kClassName, bigIcon_, smallIcon_);
@@ -57,6 +92,7 @@ frmMain::frmMain(platform::Services& services)
     txtInputBox_.Attach(Control(ids::kTxtInput));
     txtCopyBox_.Attach(Control(ids::kTxtCopy));
     SetWindowSubclass(Control(ids::kTxtInput), &txtInput_KeyPress, 0, 0);
+    speech_.Watch(window_);
 }
 
 frmMain::~frmMain() {
@@ -78,6 +114,7 @@ void frmMain::Show() {
 void frmMain::BuildControls() {
     const PixelRect nowhere{};
     // Created in the order of the Tab key; the frames last, beneath what they hold.
+    CreateHiddenLabel(window_, ids::kTxtInputLabel, main_window_texts::kTxtInputName);
     CreateControl(window_, WC_EDITW, L"", WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL,
                   WS_EX_CLIENTEDGE, ids::kTxtInput, nowhere);
     const auto button = [this, &nowhere](int id, std::string_view caption, DWORD kind) {
@@ -88,6 +125,9 @@ void frmMain::BuildControls() {
     button(ids::kCmdConvert, main_window_texts::kCmdConvert, BS_DEFPUSHBUTTON);
     button(ids::kCmdExit, main_window_texts::kCmdExit, BS_PUSHBUTTON);
     for (const int list : {0, 1}) {
+        CreateHiddenLabel(
+            window_, list == 0 ? ids::kLstUnits0Label : ids::kLstUnits1Label,
+            list == 0 ? main_window_texts::kLstUnits0Name : main_window_texts::kLstUnits1Name);
         HWND box = CreateControl(window_, WC_LISTBOXW, L"",
                                  WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
                                      LBS_NOINTEGRALHEIGHT,
@@ -240,6 +280,7 @@ std::string frmMain::OutputCaption() const {
 
 void frmMain::SetOutputCaption(std::string_view caption) {
     SetWindowTextW(Control(ids::kLblOutput), platform::ToWide(caption).c_str());
+    speech_.TextChanged(ids::kLblOutput);
 }
 
 UnitRow frmMain::ListIndex(int list) const {
@@ -278,7 +319,7 @@ void frmMain::cmdExit_Click() { DestroyWindow(window_); }
 void frmMain::mnuExit_Click() { DestroyWindow(window_); }
 
 void frmMain::mnuAbout_Click() {
-    frmAbout box(services_, window_);
+    frmAbout box(services_, window_, annotations_);
     services_.ShowModal(box);
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 
 #include "platform/services.h"
+#include "platform/win32/accessible_annotations.h"
 #include "platform/win32/edit_box.h"
 #include "ui/common/main_window/main_window_commands.h"
+#include "ui/win32/screen_reader_texts.h"
 
 namespace ploxen::win32 {
 
@@ -14,7 +16,8 @@ namespace ploxen::win32 {
 // behind its events. One window procedure dispatches each event to its named handler.
 class frmMain final : public main_window::MainWindowControls {
 public:
-    explicit frmMain(platform::Services& services);
+    // The annotations tell a screen reader what the Linux program's controls tell it.
+    frmMain(platform::Services& services, platform::AccessibleAnnotations& annotations);
     frmMain(const frmMain&) = delete;
     frmMain& operator=(const frmMain&) = delete;
     ~frmMain() override;
@@ -64,6 +67,8 @@ private:
     [[nodiscard]] HWND Control(int id) const { return GetDlgItem(window_, id); }
 
     platform::Services& services_;
+    platform::AccessibleAnnotations& annotations_;
+    ScreenReaderTexts speech_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     HFONT font_ = nullptr;

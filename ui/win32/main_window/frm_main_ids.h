@@ -15,6 +15,10 @@ enum : int {
     kTxtCopy,
     kFraInput,
     kFraOutput,
+    // Never shown: each names the control that follows it, by Windows' own rule.
+    kTxtInputLabel,
+    kLstUnits0Label,
+    kLstUnits1Label,
 
     kMnuAbout = 201,
     kMnuExit,

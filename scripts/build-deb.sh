@@ -27,13 +27,8 @@ work=$out/debian-src
 copy=$work/ploxen-$version
 rm -rf "$work"
 rm -f "$out"/ploxen*_"$version"_*
-mkdir -p "$copy"
 
-ploxen_list_sources "$source_dir" |
-    tar -C "$source_dir" --null --files-from=- -cf - | tar -C "$copy" -xf -
-# Files installed as they are (icons, licence) keep their times in the package; the copy
-# gets the commit's time throughout, as an export has it, whenever the files were checked out.
-find "$copy" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+ploxen_copy_sources "$source_dir" "$copy"
 
 log=$work/dpkg-buildpackage.log
 echo "Building the package from $copy (log: $log)"

@@ -56,8 +56,7 @@ if ploxen_is_git_tree "$source_dir"; then
     tar -xzf "$staging/$name.tar.gz" -C "$work"
     echo "Exported $(git -C "$source_dir" rev-parse HEAD) into $export_dir"
 else
-    ploxen_list_sources "$source_dir" |
-        tar -C "$source_dir" --null --files-from=- -cf - | tar -C "$export_dir" -xf -
+    ploxen_copy_sources "$source_dir" "$export_dir"
 fi
 
 # The Debian package.

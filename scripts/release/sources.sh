@@ -8,12 +8,16 @@ ploxen_is_git_tree() {
     [ "$(git -C "$1" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$1" && pwd -P)" ]
 }
 
-# The tree's sources, relative and NUL-separated. Of a git work tree: tracked and new files
-# as they stand, ignored files left out, a tracked file deleted but not yet committed
-# skipped. Of an export (make release's, or an unpacked sources tarball): everything but
-# the build trees and dist/, as .gitignore names them.
-ploxen_list_sources() {
-    local dir=$1 file
+# Copies the sources of the tree SOURCE into the folder COPY, all with the commit's time
+# (SOURCE_DATE_EPOCH). Of a git work tree: tracked and new files as they stand, ignored
+# files left out, a tracked file deleted but not yet committed skipped. Of an export (make
+# release's, or an unpacked sources tarball): everything but the build trees and dist/, as
+# .gitignore names them. The times are the commit's whenever the files were checked out or
+# unpacked: files installed as they are keep them in the packages, and a file that seems
+# newer than the build makes CMake configure again, which can fail a check silently.
+ploxen_copy_sources() {
+    local dir=$1 copy=$2 file
+    mkdir -p "$copy"
     if ploxen_is_git_tree "$dir"; then
         (cd "$dir" && git ls-files -z --cached --others --exclude-standard) |
             while IFS= read -r -d '' file; do
@@ -21,7 +25,8 @@ ploxen_list_sources() {
             done
     else
         (cd "$dir" && find . -mindepth 1 -maxdepth 1 ! -name 'build*' ! -name dist -print0)
-    fi
+    fi | tar -C "$dir" --null --files-from=- -cf - | tar -C "$copy" -xf -
+    find "$copy" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 
 # The version, from project() in CMakeLists.txt, where it is written once.

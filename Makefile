@@ -47,8 +47,8 @@ package-windows: windows
 # Every download of the current commit, with SHA256SUMS, in $(DIST_DIR): the Debian package,
 # Ploxen.exe, its installer, the web site's zip and the sources, built once each, without
 # tests, from a clean export of the commit (scripts/release/release.sh). test-reproducible
-# builds the release twice, from two clones in different folders, times, time zones,
-# umasks and locales, and compares the two byte for byte.
+# builds the release from two clones and from the first one's sources tarball, in other
+# folders, times, time zones, umasks and locales, and compares them byte for byte.
 DIST_DIR ?= dist
 RELEASE_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
 .PHONY: release test-reproducible

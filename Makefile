@@ -44,6 +44,22 @@ test-windows: windows
 package-windows: windows
 	cmake --build $(WINDOWS_DIR) --target package-windows
 
+# Every download of the current commit, with SHA256SUMS, in $(DIST_DIR): the Debian package,
+# Ploxen.exe, its installer, the web site's zip and the sources, built once each, without
+# tests, from a clean export of the commit (scripts/release/release.sh). test-reproducible
+# builds the release from two clones and from the first one's sources tarball, in other
+# folders, times, time zones, umasks and locales, and compares them byte for byte.
+DIST_DIR ?= dist
+RELEASE_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+.PHONY: release test-reproducible
+release:
+	bash scripts/install-deps.sh $(RELEASE_PACKAGES)
+	bash scripts/release/release.sh $(DIST_DIR) $(JOBS)
+
+test-reproducible:
+	bash scripts/install-deps.sh $(RELEASE_PACKAGES) faketime locales diffoscope-minimal
+	bash scripts/release/test-reproducible.sh $(JOBS)
+
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.
 SANITIZE_DIR ?= build-sanitize
@@ -100,4 +116,4 @@ bench:
 		$(BENCH_WIN_DIR)/ui/win32/Ploxen.exe --baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) build-release build-reproducible

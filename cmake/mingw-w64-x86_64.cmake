@@ -22,8 +22,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The C and C++ runtimes go into each program, which then imports system DLLs only and
-# runs from any folder.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# runs from any folder. The GNU linker would write the moment of linking into the PE
+# header; without it, two links of the same objects give the same program file.
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
 # CTest runs the test programs through Wine; scripts/wine/session.sh provides the prefix,
 # display and wine server they share.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package with debhelper (dpkg-buildpackage, debian/) and leaves
 # ploxen_<version>_<arch>.deb, its -dbgsym package, .buildinfo and .changes in OUT_DIR.
-# The build runs in a copy of the files git knows, under OUT_DIR/debian-src, because
-# dpkg-buildpackage writes into its source tree and next to it.
+# The build runs in a copy of the sources (scripts/release/sources.sh says which files)
+# under OUT_DIR/debian-src, because dpkg-buildpackage writes into its source tree and next
+# to it. Every time the package records is the commit's (SOURCE_DATE_EPOCH, unless the
+# caller sets one), so make package and make release build the same package of a commit.
 # Usage: build-deb.sh OUT_DIR [JOBS]
 set -euo pipefail
-source_dir=$(cd "$(dirname "$0")/.." && pwd)
+source_dir=$(cd "$(dirname "$0")/.." && pwd -P)
 mkdir -p "$1"
 out=$(cd "$1" && pwd)
 jobs=${2:-$(nproc)}
@@ -14,23 +16,19 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in git dpkg-buildpackage dpkg-parsechangelog dh; do
     command -v "$tool" >/dev/null || fail "$tool not found (scripts/install-deps.sh installs it)"
 done
-git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 ||
-    fail "$source_dir is not a git work tree; the package is built from the files git knows"
+source "$source_dir/scripts/release/sources.sh"
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(ploxen_source_date_epoch "$source_dir") || exit 1
+    export SOURCE_DATE_EPOCH
+fi
 
 version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 work=$out/debian-src
 copy=$work/ploxen-$version
 rm -rf "$work"
 rm -f "$out"/ploxen*_"$version"_*
-mkdir -p "$copy"
 
-# Tracked and new files as they stand in the work tree, build trees and other ignored files
-# left out; a tracked file deleted but not yet committed is skipped.
-(cd "$source_dir" && git ls-files -z --cached --others --exclude-standard) |
-    while IFS= read -r -d '' file; do
-        if [ -e "$source_dir/$file" ]; then printf '%s\0' "$file"; fi
-    done |
-    tar -C "$source_dir" --null --files-from=- -cf - | tar -C "$copy" -xf -
+ploxen_copy_sources "$source_dir" "$copy"
 
 log=$work/dpkg-buildpackage.log
 echo "Building the package from $copy (log: $log)"

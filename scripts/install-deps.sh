@@ -14,7 +14,9 @@ packages=(
     # checks of the Windows version block, the desktop install and the .deb
     binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev
     # building the .deb (dpkg-buildpackage asks for build-essential), lintian, man -l
-    build-essential debhelper lintian man-db groff-base
+    build-essential debhelper lintian man-db groff-base git
+    # the release's web zip, and its test in another locale
+    zip unzip locales
 )
 packages+=("$@")
 

@@ -45,9 +45,14 @@ package-windows: windows
 	cmake --build $(WINDOWS_DIR) --target package-windows
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report, and any leak in our own code, fails the run.
+# any report, and any leak in our own code, fails the run. "undefined" leaves out
+# float-cast-overflow: a floating value cast to an integer type too small for it (an
+# infinity to a pixel count, say). A double too large for a float is not among them: both
+# compilers let it round to an infinity, as IEEE 754 defines, so RoundToSingle and its
+# tests guard that case.
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
+	-fno-omit-frame-pointer
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DPLOXEN_WERROR=ON \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"

@@ -11,8 +11,8 @@
 
 #include <commctrl.h>
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/unit_catalogue.h"
 #include "platform/services.h"
@@ -24,13 +24,13 @@
 #include "ui/win32/program_icon.h"
 #include "ui/win32/window_class.h"
 
+namespace ploxen::win32 {
 namespace {
 
-using namespace ploxen::win32;  // NOLINT(google-build-using-namespace): the floor mirrors frmMain
 namespace ids = frm_main_ids;
-namespace design = ploxen::main_window_design;
-namespace captions = ploxen::main_window_texts;
-using ploxen::platform::ToWide;
+namespace design = main_window_design;
+namespace captions = main_window_texts;
+using platform::ToWide;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kWindowExStyle = WS_EX_CONTROLPARENT;
@@ -41,7 +41,7 @@ public:
         : bigIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXICON))),
           smallIcon_(LoadProgramIcon(GetSystemMetrics(SM_CXSMICON))) {
         RegisterRoutingClass<SameWindow>(ids::kClassName, bigIcon_, smallIcon_);
-        const std::wstring caption = ToWide(ploxen::platform::kProgramName);
+        const std::wstring caption = ToWide(platform::kProgramName);
         window_ = CreateWindowExW(kWindowExStyle, ids::kClassName, caption.c_str(), kWindowStyle,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                   nullptr, nullptr, GetModuleHandleW(nullptr), this);
@@ -99,7 +99,7 @@ private:
                                      WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY |
                                          LBS_NOINTEGRALHEIGHT,
                                      WS_EX_CLIENTEDGE, id, nowhere);
-            for (const std::string_view row : ploxen::kUnitRowTexts) {
+            for (const std::string_view row : kUnitRowTexts) {
                 SendMessageW(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(row).c_str()));
             }
         }
@@ -142,8 +142,8 @@ private:
     void LayOut(UINT dpi) {
         const struct {
             int id;
-            ploxen::Twips place;
-            ploxen::Twips container;
+            Twips place;
+            Twips container;
         } places[] = {
             {ids::kFraInput, design::kFraInput, {}},
             {ids::kTxtInput, design::kTxtInput, design::kFraInput},
@@ -173,6 +173,7 @@ private:
 };
 
 }  // namespace
+}  // namespace ploxen::win32
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/,
                     int /*show*/) {
@@ -180,7 +181,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
                                         .dwICC = ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
-    SameWindow window;
+    ploxen::win32::SameWindow window;
     window.Show();
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

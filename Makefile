@@ -87,7 +87,7 @@ fuzz:
 # under Xvfb, next to the same window with nothing behind it (the floor it should stay
 # within BENCH_TARGET of) and an empty Qt window, interleaved in one run; then the same for
 # Ploxen.exe under Wine on its own prefix and display, measured from outside the programs.
-BENCH_RUNS ?= 10
+BENCH_RUNS ?= 20
 BENCH_TARGET ?= 1.05
 BENCH_WIN_DIR ?= build-bench-windows
 bench:

@@ -61,9 +61,14 @@ test-reproducible:
 	bash scripts/release/test-reproducible.sh $(JOBS)
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report, and any leak in our own code, fails the run.
+# any report, and any leak in our own code, fails the run. "undefined" leaves out
+# float-cast-overflow: a floating value cast to an integer type too small for it (an
+# infinity to a pixel count, say). A double too large for a float is not among them: both
+# compilers let it round to an infinity, as IEEE 754 defines, so RoundToSingle and its
+# tests guard that case.
 SANITIZE_DIR ?= build-sanitize
-SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+SANITIZE_FLAGS = -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all \
+	-fno-omit-frame-pointer
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DPLOXEN_WERROR=ON \
 		-DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
@@ -94,10 +99,12 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
-# The conversion request against its floor, then start-up time and memory of the program
-# against an empty Qt window, under Xvfb; then the same for Ploxen.exe against an empty
-# Win32 window, under Wine on its own prefix and display, measured from outside both.
-BENCH_RUNS ?= 10
+# The conversion request against its floor; then start-up time and memory of the program
+# under Xvfb, next to the same window with nothing behind it (the floor it should stay
+# within BENCH_TARGET of) and an empty Qt window, interleaved in one run; then the same for
+# Ploxen.exe under Wine on its own prefix and display, measured from outside the programs.
+BENCH_RUNS ?= 20
+BENCH_TARGET ?= 1.05
 BENCH_WIN_DIR ?= build-bench-windows
 bench:
 	bash scripts/install-deps.sh libx11-dev xvfb xauth
@@ -105,15 +112,18 @@ bench:
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 	$(BENCH_DIR)/bench/core_bench
 	XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s "-screen 0 1024x768x24" \
-		$(BENCH_DIR)/bench/startup/startup_bench --runs $(BENCH_RUNS) \
-		$(BENCH_DIR)/ui/qt/ploxen --baseline $(BENCH_DIR)/bench/startup/empty_window
+		$(BENCH_DIR)/bench/startup/startup_bench --runs $(BENCH_RUNS) --target $(BENCH_TARGET) \
+		$(BENCH_DIR)/ui/qt/ploxen --floor $(BENCH_DIR)/bench/startup/same_window \
+		--baseline $(BENCH_DIR)/bench/startup/empty_window
 	bash scripts/install-deps.sh $(WINDOWS_PACKAGES)
 	cmake -S . -B $(BENCH_WIN_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 		-DCMAKE_BUILD_TYPE=Release -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
-	cmake --build $(BENCH_WIN_DIR) -j $(JOBS) --target ploxen empty_window startup_bench
+	cmake --build $(BENCH_WIN_DIR) -j $(JOBS) --target ploxen same_window empty_window startup_bench
 	bash scripts/wine/session.sh $(BENCH_WIN_DIR) scripts/wine/run.sh \
 		$(BENCH_WIN_DIR)/bench/startup/win32/startup_bench.exe --runs $(BENCH_RUNS) \
-		$(BENCH_WIN_DIR)/ui/win32/Ploxen.exe --baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
+		--target $(BENCH_TARGET) $(BENCH_WIN_DIR)/ui/win32/Ploxen.exe \
+		--floor $(BENCH_WIN_DIR)/bench/startup/win32/same_window.exe \
+		--baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) build-release build-reproducible

@@ -8,7 +8,8 @@ seconds=${1:-60}
 
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" \
+    -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow \
+        -fno-sanitize-recover=all" \
     -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_FUZZ=ON >/dev/null
 cmake --build build-fuzz --target conversion_request_fuzz -j "$(nproc)"
 

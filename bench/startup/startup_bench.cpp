@@ -1,50 +1,58 @@
 // Measures, on the X display it is given, how long a program takes from being started to
-// its first window being mapped, and its resident memory once shown. Programs are run
-// one at a time, interleaved run by run, after one warm-up round; medians are printed
-// with their ratio to the first program named after "--baseline".
+// its first window being mapped, and its resident memory once shown; the runs and the
+// report are those of startup_report.h. A window is described by its size and title.
 //
-//   startup_bench [--runs N] [--settle-ms M] PROGRAM... --baseline BASELINE
+//   startup_bench [--runs N] [--settle-ms M] [--target RATIO]
+//                 PROGRAM... [--floor FLOOR] [--baseline BASELINE]...
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "startup_report.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-struct Sample {
-    double startupMs = 0;
-    double residentKiB = 0;
-};
-
-struct Program {
-    std::string path;
-    std::vector<Sample> samples;
-};
-
-double ResidentKiB(pid_t pid) {
+// A field of /proc/PID/status in KiB ("VmRSS", "VmHWM").
+double StatusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::strtod(line.c_str() + 6, nullptr);
+        if (line.rfind(field + ":", 0) == 0) {
+            return std::strtod(line.c_str() + field.size() + 1, nullptr);
         }
     }
     return 0;
 }
 
+std::string Describe(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window, &attributes);
+    std::string description =
+        std::to_string(attributes.width) + "x" + std::to_string(attributes.height);
+    XTextProperty title{};
+    if (XGetWMName(display, window, &title) != 0 && title.value != nullptr) {
+        description += " \"" + std::string(reinterpret_cast<const char*>(title.value), title.nitems) + "\"";
+        XFree(title.value);
+    }
+    return description;
+}
+
 // Starts the program and waits for a top-level window to be mapped on the display.
-Sample Measure(Display* display, const std::string& path, std::chrono::milliseconds settle) {
+std::optional<startup_bench::Sample> Measure(Display* display, const std::string& path,
+                                             std::chrono::milliseconds settle) {
     while (XPending(display) > 0) {  // forget the previous program's events
         XEvent stale;
         XNextEvent(display, &stale);
@@ -63,42 +71,23 @@ Sample Measure(Display* display, const std::string& path, std::chrono::milliseco
     const auto shown = Clock::now();
 
     std::this_thread::sleep_for(settle);  // let the first paint finish before reading memory
-    Sample sample;
-    sample.startupMs = std::chrono::duration<double, std::milli>(shown - start).count();
-    sample.residentKiB = ResidentKiB(pid);
+    startup_bench::Sample sample{
+        .startupMs = std::chrono::duration<double, std::milli>(shown - start).count(),
+        .memoryKiB = StatusKiB(pid, "VmRSS"),
+        .peakMemoryKiB = StatusKiB(pid, "VmHWM"),
+        .window = Describe(display, event.xmap.window),
+    };
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     return sample;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    int runs = 10;
-    int settleMs = 300;
-    std::vector<Program> programs;
-    std::size_t baseline = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (argument == "--runs" && i + 1 < argc) {
-            runs = std::atoi(argv[++i]);
-        } else if (argument == "--settle-ms" && i + 1 < argc) {
-            settleMs = std::atoi(argv[++i]);
-        } else if (argument == "--baseline" && i + 1 < argc) {
-            baseline = programs.size();
-            programs.push_back({argv[++i], {}});
-        } else {
-            programs.push_back({argument, {}});
-        }
-    }
-    if (programs.size() < 2 || runs < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--settle-ms M] PROGRAM... --baseline BASELINE\n", argv[0]);
+    std::optional<startup_bench::Options> options =
+        startup_bench::ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -108,36 +97,13 @@ int main(int argc, char** argv) {
     }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
 
-    const auto settle = std::chrono::milliseconds(settleMs);
-    for (Program& program : programs) {
-        Measure(display, program.path, settle);  // warm-up: page cache, font cache
-    }
-    for (int run = 0; run < runs; ++run) {
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            // Alternate the order, so neither program always runs right after the other.
-            Program& program = programs[run % 2 == 0 ? k : programs.size() - 1 - k];
-            program.samples.push_back(Measure(display, program.path, settle));
-        }
-    }
+    const auto settle = std::chrono::milliseconds(options->settleMs);
+    const bool measured = startup_bench::RunInterleaved(
+        *options, [display, settle](const std::string& path) { return Measure(display, path, settle); });
     XCloseDisplay(display);
-
-    const auto medianOf = [](const Program& program, double Sample::*field) {
-        std::vector<double> values;
-        for (const Sample& sample : program.samples) {
-            values.push_back(sample.*field);
-        }
-        return Median(values);
-    };
-    const double baseStartup = medianOf(programs[baseline], &Sample::startupMs);
-    const double baseResident = medianOf(programs[baseline], &Sample::residentKiB);
-    std::printf("%-40s %12s %8s %14s %8s\n", "program (median of runs)", "start-up ms", "ratio",
-                "resident KiB", "ratio");
-    for (const Program& program : programs) {
-        const double startup = medianOf(program, &Sample::startupMs);
-        const double resident = medianOf(program, &Sample::residentKiB);
-        std::printf("%-40s %12.1f %7.2fx %14.0f %7.2fx\n", program.path.c_str(), startup,
-                    startup / baseStartup, resident, resident / baseResident);
+    if (!measured || !startup_bench::FloorShowsTheSameWindow(*options)) {
+        return 1;
     }
-    std::printf("targets: start-up at most 1.40x, resident memory at most 1.25x the baseline (%d runs)\n", runs);
+    startup_bench::PrintReport(*options, "resident");
     return 0;
 }

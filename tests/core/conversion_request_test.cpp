@@ -97,6 +97,7 @@ TEST(RequestConversion, RefusesValuesOutsideWhatTheInputUnitCanHold) {
         {"letters", meters, feet, kInvalidValue},
         {"letters", celsius, fahrenheit, Output("32")},
         {"   ", kelvin, celsius, Output("-273.15")},        // blanks are not empty: they are 0
+        {"\n12", meters, feet, kInvalidValue},              // a line break is no blank: 0 too
     });
 }
 

@@ -204,22 +204,34 @@ TEST(ConversionTables, EachEntryIsUndoneByItsReverseWithTheSameConstants) {
     }
 }
 
+// A constant as the table prints it: its shortest decimal form, "4.53592e+02" for 453.592.
+struct PrintedForm {
+    int significantDigits = 0;
+    int exponent = 0;  // of the first digit
+};
+
+PrintedForm PrintedFormOf(double constant) {
+    std::array<char, 32> text{};
+    const auto printed = std::to_chars(text.data(), text.data() + text.size(), constant,
+                                       std::chars_format::scientific);
+    const std::string_view digits{text.data(), printed.ptr};
+    const std::size_t e = digits.find('e');
+    PrintedForm form;
+    form.significantDigits = static_cast<int>(
+        std::ranges::count_if(digits.substr(0, e), [](char c) { return c != '.'; }));
+    std::from_chars(digits.data() + e + (digits[e + 1] == '+' ? 2 : 1), digits.end(),
+                    form.exponent);
+    return form;
+}
+
 // How far a printed constant may lie from the value it rounds, relative to it: half a unit
 // in its last digit, so 453.592 is good to 5e-4 / 453.592. A whole number is exact.
 double PrintedRounding(double constant) {
     if (constant == std::floor(constant)) {
         return 0;
     }
-    std::array<char, 32> text{};
-    const auto printed = std::to_chars(text.data(), text.data() + text.size(), constant,
-                                       std::chars_format::scientific);
-    const std::string_view digits{text.data(), printed.ptr};  // "4.53592e+02"
-    const std::size_t e = digits.find('e');
-    const auto significant = static_cast<int>(
-        std::ranges::count_if(digits.substr(0, e), [](char c) { return c != '.'; }));
-    int exponent = 0;
-    std::from_chars(digits.data() + e + (digits[e + 1] == '+' ? 2 : 1), digits.end(), exponent);
-    return 0.5 * std::pow(10.0, exponent - significant + 1) / constant;
+    const PrintedForm form = PrintedFormOf(constant);
+    return 0.5 * std::pow(10.0, form.exponent - form.significantDigits + 1) / constant;
 }
 
 double PrintedRounding(const ConversionEntry& entry) {
@@ -256,6 +268,96 @@ TEST(ConversionTables, EachFactorIsTheProductOfItsNeighboursToThePrintedDigits) 
                         << ApplyEntry(ac, 1) << " but " << ab.key << " times " << bc.key << " is "
                         << product;
                 }
+            }
+        }
+    }
+}
+
+// A value rounded to so many significant decimal digits, as a table prints it.
+double RoundedToDigits(double value, int significantDigits) {
+    std::array<char, 40> text{};
+    const auto printed = std::to_chars(text.data(), text.data() + text.size(), value,
+                                       std::chars_format::scientific, significantDigits - 1);
+    double rounded = 0;
+    std::from_chars(text.data(), printed.ptr, rounded);
+    return rounded;
+}
+
+// A factor entry as a fraction: x 760 is 760 / 1, / 760 is 1 / 760, unchanged is 1 / 1.
+struct Fraction {
+    double numerator = 1;
+    double denominator = 1;
+};
+
+Fraction FractionOf(const ConversionEntry& entry) {
+    Fraction fraction;
+    for (const Step step : StepsOf(entry)) {
+        if (step.operation == Operation::Multiply) {
+            fraction.numerator *= step.constant;
+        } else if (step.operation == Operation::Divide) {
+            fraction.denominator *= step.constant;
+        } else {
+            throw std::invalid_argument("entry " + std::string{entry.key} + " is not a factor");
+        }
+    }
+    return fraction;
+}
+
+// The unit each table's factors are defined in: a factor between it and another unit is
+// a definition (an inch is 25.4 mm, a pound 453.592 g, a cup 236.5825 ml, an atmosphere
+// 29.921 in. Hg). Temperature has offsets, not factors, and its own test below.
+struct DefiningUnit {
+    CategoryTag category;
+    std::string_view unit;
+};
+constexpr auto kDefiningUnits = std::to_array<DefiningUnit>({
+    {.category = texts::kLength, .unit = "Millimeters"},
+    {.category = texts::kMass, .unit = "Grams"},
+    {.category = texts::kVolume, .unit = "Milliliters"},
+    {.category = texts::kTime, .unit = "Seconds"},
+    {.category = texts::kPressure, .unit = "Atmospheres"},
+});
+
+// Every other factor follows from two definitions: Liters to Fluid Ounces is 1000 ml over
+// 29.5728125 ml, which the table prints as 33.8148426. So it must be that quotient rounded
+// to the digits printed, and a whole number (12, 16, 1000 ...) the quotient itself, since
+// it is exact. A long factor mistyped the same way in an entry and in its reverse gets
+// past the reverse check and hides in the neighbours' tolerance, but not here.
+TEST(ConversionTables, EachDerivedFactorIsTheQuotientOfItsDefinitionsToThePrintedDigits) {
+    constexpr double kDoubleRounding = 4 * std::numeric_limits<double>::epsilon();
+    for (const DefiningUnit& defining : kDefiningUnits) {
+        const Category& category =
+            *std::ranges::find(kCategories, defining.category, &Category::tag);
+        const int through = RowOf(defining.unit) - category.firstRow;
+        const auto unitAt = [&category](int position) {
+            return kUnitRowTexts[category.firstRow + position];
+        };
+        for (int a = 0; a < UnitsOf(category); ++a) {
+            for (int c = 0; c < UnitsOf(category); ++c) {
+                if (a == c || a == through || c == through) {
+                    continue;
+                }
+                const Fraction there = FractionOf(EntryOf(category.tag, a, through));
+                const Fraction onward = FractionOf(EntryOf(category.tag, through, c));
+                const ConversionEntry& derived = EntryOf(category.tag, a, c);
+                const std::vector<Step> steps = StepsOf(derived);
+                ASSERT_LE(steps.size(), 1U) << category.tag << " " << derived.key;
+                // The constant as the entry writes it: x k is the quotient, / k its
+                // inverse, and unchanged is 1.
+                const bool divides = !steps.empty() && steps[0].operation == Operation::Divide;
+                const double written = steps.empty() ? 1.0 : steps[0].constant;
+                const double numerator = there.numerator * onward.numerator;
+                const double denominator = there.denominator * onward.denominator;
+                const double quotient = divides ? denominator / numerator : numerator / denominator;
+                const bool whole = written == std::floor(written);
+                const double expected =
+                    whole ? quotient
+                          : RoundedToDigits(quotient, PrintedFormOf(written).significantDigits);
+                const double allowed = whole ? written * kDoubleRounding : 0.0;
+                EXPECT_NEAR(written, expected, allowed)
+                    << std::setprecision(17) << category.tag << " " << derived.key << " ("
+                    << unitAt(a) << " to " << unitAt(c) << ") through " << defining.unit
+                    << " is " << quotient;
             }
         }
     }

@@ -33,6 +33,9 @@ TEST(ParseInputValue, ReadsTheNumberAtTheStartAndIgnoresTheRest) {
         {".", 0},           {"-", 0},             {"e5", 0},           {"0x10", 0},
         {"inf", 0},         {"nan", 0},           {"Infinity", 0},     {"- 5", 0},
         {"007.50", 7.5F},   {"12\n34", 12},       {"3.4028235e38", std::numeric_limits<float>::max()},
+        // Only blanks and tabs go before a number: a pasted line break is text, not space.
+        {"\n12", 0},        {"\r12", 0},          {"\r\n12", 0},        {" \n12", 0},
+        {"12\r\n", 12},     {"12\r", 12},
     });
     for (const Case& c : cases) {
         const ParsedValue parsed = ParseInputValue(c.text);

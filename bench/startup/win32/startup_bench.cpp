@@ -1,41 +1,35 @@
 // Measures, from outside the process, how long a Windows program takes from being started
-// to its first top-level window being shown and painted, and its working set then. A
-// window counts as painted once it is visible, the program has gone idle waiting for
-// input (its message loop has handled the paints that showing queued), and a message
-// sent to the window has come back. Programs are run one at a time, interleaved run by run, after one warm-up round;
-// medians and spreads are printed with their ratio to the program named after
-// "--baseline". A program that fails to show a window or to end with status 0 on WM_CLOSE
-// fails the bench.
+// to its first top-level window being shown and painted, and its working set then; the
+// runs and the report are those of startup_report.h. A window counts as painted once it
+// is visible, the program has gone idle waiting for input (its message loop has handled
+// the paints that showing queued), and a message sent to the window has come back. A
+// window is described by its class, caption, styles, sizes and menu bar, and each
+// control's class, id, styles, place, text and rows. A program that fails to show a
+// window or to end with status 0 on WM_CLOSE fails the bench.
 //
-//   startup_bench [--runs N] [--settle-ms M] PROGRAM... --baseline BASELINE
+//   startup_bench [--runs N] [--settle-ms M] [--target RATIO]
+//                 PROGRAM... [--floor FLOOR] [--baseline BASELINE]...
 #include <windows.h>
 
 #include <psapi.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cwchar>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
+#include "startup_report.h"
+
 namespace {
+
+using ploxen::platform::ToUtf8;
+using ploxen::platform::ToWide;
 
 constexpr DWORD kShowTimeoutMs = 30000;
 constexpr UINT kReplyTimeoutMs = 10000;
 constexpr DWORD kExitTimeoutMs = 10000;
 constexpr double kBytesPerKiB = 1024.0;
-
-struct Sample {
-    double startupMs = 0;
-    double workingSetKiB = 0;
-    double peakWorkingSetKiB = 0;
-};
-
-struct Program {
-    std::wstring path;
-    std::vector<Sample> samples;
-};
 
 double Seconds(LONGLONG ticks) {
     static const LONGLONG frequency = [] {
@@ -74,6 +68,80 @@ HWND ShownWindowOf(DWORD processId) {
     return search.found;
 }
 
+std::string ClassOf(HWND window) {
+    std::wstring name(256, L'\0');
+    name.resize(static_cast<std::size_t>(GetClassNameW(window, name.data(), static_cast<int>(name.size()))));
+    return ToUtf8(name);
+}
+
+std::string TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return ToUtf8(text);
+}
+
+std::string StylesOf(HWND window) {
+    char styles[48];
+    std::snprintf(styles, sizeof(styles), "style %08lx ex %08lx",
+                  static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_STYLE)),
+                  static_cast<unsigned long>(GetWindowLongPtrW(window, GWL_EXSTYLE)));
+    return styles;
+}
+
+std::string SizeOf(const RECT& rect) {
+    return std::to_string(rect.right - rect.left) + "x" + std::to_string(rect.bottom - rect.top);
+}
+
+// A list's rows, and their height, which follows from the list's font.
+std::string RowsOf(HWND list) {
+    const auto count = static_cast<int>(SendMessageW(list, LB_GETCOUNT, 0, 0));
+    std::string rows = std::to_string(count) + " rows of " +
+                       std::to_string(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0)) + " pixels:";
+    for (int row = 0; row < count; ++row) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+        rows += " \"" + ToUtf8(text) + "\"";
+    }
+    return rows;
+}
+
+// What the window shows, one line a part, for comparing two windows. Wine lets no other
+// process read a window's menus, class icons or fonts; the menu bar shows in the height
+// of the frame around the inside, and the font in the rows' height of the lists.
+std::string Describe(HWND window) {
+    RECT outer{};
+    RECT client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    std::string out = ClassOf(window) + " \"" + TextOf(window) + "\" " + StylesOf(window) +
+                      " outside " + SizeOf(outer) + " inside " + SizeOf(client) +
+                      (GetMenu(window) != nullptr ? " with a menu bar" : "") + "\n";
+    struct Walk {
+        HWND window;
+        std::string* out;
+    } walk{window, &out};
+    EnumChildWindows(
+        window,
+        [](HWND control, LPARAM data) -> BOOL {
+            const auto* walk = reinterpret_cast<Walk*>(data);
+            RECT place{};
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, walk->window, reinterpret_cast<POINT*>(&place), 2);
+            std::string line = "control " + std::to_string(GetDlgCtrlID(control)) + " " +
+                               ClassOf(control) + " \"" + TextOf(control) + "\" " +
+                               StylesOf(control) + " at " + std::to_string(place.left) + "," +
+                               std::to_string(place.top) + " " + SizeOf(place);
+            if (ClassOf(control) == "ListBox") {
+                line += " " + RowsOf(control);
+            }
+            *walk->out += line + "\n";
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&walk));
+    return out;
+}
+
 // Closes the window as a user would and waits for the program's exit status.
 std::optional<DWORD> CloseAndWait(HWND window, HANDLE process) {
     PostMessageW(window, WM_CLOSE, 0, 0);
@@ -87,7 +155,8 @@ std::optional<DWORD> CloseAndWait(HWND window, HANDLE process) {
     return status;
 }
 
-std::optional<Sample> Measure(const std::wstring& path, DWORD settleMs) {
+std::optional<startup_bench::Sample> Measure(const std::string& program, DWORD settleMs) {
+    const std::wstring path = ToWide(program);
     std::wstring commandLine = L"\"" + path + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
@@ -95,7 +164,7 @@ std::optional<Sample> Measure(const std::wstring& path, DWORD settleMs) {
     const LONGLONG start = Now();
     if (CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        nullptr, &startup, &started) == FALSE) {
-        std::fwprintf(stderr, L"%ls: cannot start (error %lu)\n", path.c_str(), GetLastError());
+        std::fprintf(stderr, "%s: cannot start (error %lu)\n", program.c_str(), GetLastError());
         return std::nullopt;
     }
     CloseHandle(started.hThread);
@@ -116,7 +185,7 @@ std::optional<Sample> Measure(const std::wstring& path, DWORD settleMs) {
     DWORD_PTR reply = 0;
     if (window == nullptr || WaitForInputIdle(process, kReplyTimeoutMs) != 0 ||
         SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, kReplyTimeoutMs, &reply) == 0) {
-        std::fwprintf(stderr, L"%ls: no window shown and painted\n", path.c_str());
+        std::fprintf(stderr, "%s: no window shown and painted\n", program.c_str());
         TerminateProcess(process, 1);
         CloseHandle(process);
         return std::nullopt;
@@ -129,96 +198,39 @@ std::optional<Sample> Measure(const std::wstring& path, DWORD settleMs) {
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof(memory);
     GetProcessMemoryInfo(process, &memory, sizeof(memory));
+    std::string description = Describe(window);
 
     const std::optional<DWORD> status = CloseAndWait(window, process);
     CloseHandle(process);
     if (status != DWORD{0}) {
-        std::fwprintf(stderr, L"%ls: did not end with status 0 on WM_CLOSE\n", path.c_str());
+        std::fprintf(stderr, "%s: did not end with status 0 on WM_CLOSE\n", program.c_str());
         return std::nullopt;
     }
-    return Sample{.startupMs = Seconds(shown - start) * 1000.0,
-                  .workingSetKiB = static_cast<double>(memory.WorkingSetSize) / kBytesPerKiB,
-                  .peakWorkingSetKiB = static_cast<double>(memory.PeakWorkingSetSize) / kBytesPerKiB};
-}
-
-struct Spread {
-    double median = 0;
-    double low = 0;
-    double high = 0;
-};
-
-Spread SpreadOf(const Program& program, double Sample::*field) {
-    std::vector<double> values;
-    for (const Sample& sample : program.samples) {
-        values.push_back(sample.*field);
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    const double median =
-        values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-    return {.median = median, .low = values.front(), .high = values.back()};
-}
-
-std::wstring NameOf(const std::wstring& path) {
-    const std::size_t slash = path.find_last_of(L"/\\");
-    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+    return startup_bench::Sample{
+        .startupMs = Seconds(shown - start) * 1000.0,
+        .memoryKiB = static_cast<double>(memory.WorkingSetSize) / kBytesPerKiB,
+        .peakMemoryKiB = static_cast<double>(memory.PeakWorkingSetSize) / kBytesPerKiB,
+        .window = std::move(description),
+    };
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    int runs = 10;
-    DWORD settleMs = 300;
-    std::vector<Program> programs;
-    std::size_t baseline = 0;
+    std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i) {
-        const std::wstring argument = argv[i];
-        if (argument == L"--runs" && i + 1 < argc) {
-            runs = static_cast<int>(std::wcstol(argv[++i], nullptr, 10));
-        } else if (argument == L"--settle-ms" && i + 1 < argc) {
-            settleMs = static_cast<DWORD>(std::wcstoul(argv[++i], nullptr, 10));
-        } else if (argument == L"--baseline" && i + 1 < argc) {
-            baseline = programs.size();
-            programs.push_back({argv[++i], {}});
-        } else {
-            programs.push_back({argument, {}});
-        }
+        arguments.push_back(ToUtf8(argv[i]));
     }
-    if (programs.size() < 2 || runs < 1) {
-        std::fwprintf(stderr, L"usage: startup_bench [--runs N] [--settle-ms M] PROGRAM... --baseline BASELINE\n");
+    std::optional<startup_bench::Options> options = startup_bench::ReadOptions(arguments);
+    if (!options) {
         return 2;
     }
-
-    for (const Program& program : programs) {
-        if (!Measure(program.path, settleMs)) {  // warm-up: file cache, fonts, the desktop
-            return 1;
-        }
+    const auto settleMs = static_cast<DWORD>(options->settleMs);
+    if (!startup_bench::RunInterleaved(
+            *options, [settleMs](const std::string& path) { return Measure(path, settleMs); }) ||
+        !startup_bench::FloorShowsTheSameWindow(*options)) {
+        return 1;
     }
-    for (int run = 0; run < runs; ++run) {
-        for (std::size_t k = 0; k < programs.size(); ++k) {
-            // Alternate the order, so neither program always runs right after the other.
-            Program& program = programs[run % 2 == 0 ? k : programs.size() - 1 - k];
-            const std::optional<Sample> sample = Measure(program.path, settleMs);
-            if (!sample) {
-                return 1;
-            }
-            program.samples.push_back(*sample);
-        }
-    }
-
-    const Spread baseStartup = SpreadOf(programs[baseline], &Sample::startupMs);
-    const Spread baseWorkingSet = SpreadOf(programs[baseline], &Sample::workingSetKiB);
-    std::wprintf(L"%-18ls %24ls %7ls %26ls %7ls %12ls\n", L"program", L"shown ms (min-max)",
-                 L"ratio", L"working set KiB (min-max)", L"ratio", L"peak KiB");
-    for (const Program& program : programs) {
-        const Spread startup = SpreadOf(program, &Sample::startupMs);
-        const Spread workingSet = SpreadOf(program, &Sample::workingSetKiB);
-        const Spread peak = SpreadOf(program, &Sample::peakWorkingSetKiB);
-        std::wprintf(L"%-18ls %8.1f (%6.1f-%6.1f) %6.2fx %10.0f (%6.0f-%6.0f) %6.2fx %12.0f\n",
-                     NameOf(program.path).c_str(), startup.median, startup.low, startup.high,
-                     startup.median / baseStartup.median, workingSet.median, workingSet.low,
-                     workingSet.high, workingSet.median / baseWorkingSet.median, peak.median);
-    }
-    std::wprintf(L"target: shown within 1.15x of the baseline (medians of %d interleaved runs)\n", runs);
+    startup_bench::PrintReport(*options, "working set");
     return 0;
 }

@@ -59,5 +59,20 @@ TEST_F(AboutBoxLink, WhenTheClipboardRefusesTheAddressTheMessageGivesIt) {
                            "Please open http://www.example.com/ in your browser.");
 }
 
+// Text already on the clipboard is not the address: with the copy refused, the message
+// still gives the address rather than claiming a copy that did not happen.
+TEST_F(AboutBoxLink, WhenTheClipboardKeepsOlderTextTheMessageGivesTheAddress) {
+    services.shellOpensAddresses = false;
+    services.clipboardRefusesCopies = true;
+    services.clipboard = "held before";
+    OpenHomePage(box, services);
+
+    EXPECT_EQ(services.clipboard, "held before");
+    const auto shown = services.OnlyMessage();
+    ASSERT_TRUE(shown.has_value()) << services.messages.size() << " messages";
+    EXPECT_EQ(shown->text, "Error launching default web browser!\r\n"
+                           "Please open http://www.example.com/ in your browser.");
+}
+
 }  // namespace
 }  // namespace ploxen::about_box

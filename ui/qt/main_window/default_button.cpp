@@ -17,7 +17,6 @@ bool IsEnter(const QKeyEvent& event) {
 
 DefaultButton::DefaultButton(QPushButton& button, std::initializer_list<QWidget*> watched)
     : QObject(&button), button_(button) {
-    button.setDefault(true);
     for (QWidget* control : watched) {
         control->installEventFilter(this);
     }

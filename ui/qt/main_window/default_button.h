@@ -8,9 +8,10 @@ class QWidget;
 
 namespace ploxen {
 
-// Makes a button the window's default button, which Qt offers only to dialogs: Enter
-// pressed in any of the watched controls clicks the button and never reaches the
-// control. A button with the focus still takes Enter for itself (autoDefault).
+// Gives the window's default button (drawn as one by the layout) the Enter key, which Qt
+// does only in dialogs: Enter pressed in any of the watched controls clicks the button
+// and never reaches the control. A button with the focus still takes Enter for itself
+// (autoDefault).
 class DefaultButton final : public QObject {
 public:
     DefaultButton(QPushButton& button, std::initializer_list<QWidget*> watched);

@@ -1,13 +1,9 @@
 #include "ui/qt/main_window/frm_main.h"
 
 #include <QAction>
-#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
-#include "platform/qt/qt_text.h"
-#include "resources/program_icon.h"
 #include "ui/qt/main_window/default_button.h"
 #include "ui/qt/main_window/key_filter.h"
 #include "ui/qt/main_window/menu_shortcuts_first.h"
@@ -22,26 +18,9 @@ frmMain::frmMain(platform::Services& services, QWidget* parent)
       txtInputBox_(*ui_.txtInput),
       txtCopyBox_(*ui_.txtCopy) {
     setObjectName(QStringLiteral("frmMain"));
-    SetUpWindow();
+    SetUpMainWindow(*this);
     WireEvents();
     ui_.txtInput->setFocus();
-}
-
-void frmMain::SetUpWindow() {
-    setWindowTitle(platform::ToQString(platform::kProgramName));
-    setWindowIcon(ProgramIcon());
-    // A fixed single border: no maximise button, and the size cannot change.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // The menu bar's height is final only once the style has polished it.
-    ensurePolished();
-    layout()->activate();
-
-    QRect placed(QPoint(), size());
-    placed.moveCenter(screen()->availableGeometry().center());
-    move(placed.topLeft());
 }
 
 void frmMain::WireEvents() {

@@ -27,7 +27,6 @@ public:
     [[nodiscard]] CategoryTag Tag(int list) const override;
 
 private:
-    void SetUpWindow();
     void WireEvents();
 
     // What the shared commands do to the controls.

@@ -39,4 +39,8 @@ struct frmMainControls {
 // its object name, tab order and the names a screen reader reads.
 frmMainControls BuildControls(QMainWindow& window);
 
+// Gives the window with its controls built the program's caption and icon, a fixed single
+// border at the size of its controls, and its place in the middle of its screen.
+void SetUpMainWindow(QMainWindow& window);
+
 }  // namespace ploxen

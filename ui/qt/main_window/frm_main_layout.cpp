@@ -1,15 +1,19 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <limits>
 
 #include "ui/qt/main_window/frm_main_controls.h"
 #include "platform/qt/qt_text.h"
+#include "platform/services.h"
+#include "resources/program_icon.h"
 #include "ui/common/main_window/frm_main_design.h"
 #include "ui/common/main_window/frm_main_texts.h"
 #include "ui/qt/twips.h"
@@ -153,6 +157,8 @@ frmMainControls BuildControls(QMainWindow& window) {
     c.cmdClear = PlaceButton(inside, "cmdClear", design::kCmdClear, captions::kCmdClear);
     Describe(c.cmdClear, captions::kCmdClearName, captions::kCmdClearDescription);
     c.cmdConvert = PlaceButton(inside, "cmdConvert", design::kCmdConvert, captions::kCmdConvert);
+    // Drawn as the window's default button; DefaultButton gives it the Enter key.
+    c.cmdConvert->setDefault(true);
     Describe(c.cmdConvert, captions::kCmdConvertName, captions::kCmdConvertDescription);
     c.cmdExit = PlaceButton(inside, "cmdExit", design::kCmdExit, captions::kCmdExit);
     Describe(c.cmdExit, captions::kCmdExitName, captions::kCmdExitDescription);
@@ -169,6 +175,23 @@ frmMainControls BuildControls(QMainWindow& window) {
 
     BuildMenus(window.menuBar(), c);
     return c;
+}
+
+void SetUpMainWindow(QMainWindow& window) {
+    window.setWindowTitle(platform::ToQString(platform::kProgramName));
+    window.setWindowIcon(ProgramIcon());
+    // A fixed single border: no maximise button, and the size cannot change.
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The menu bar's height is final only once the style has polished it.
+    window.ensurePolished();
+    window.layout()->activate();
+
+    QRect placed(QPoint(), window.size());
+    placed.moveCenter(window.screen()->availableGeometry().center());
+    window.move(placed.topLeft());
 }
 
 }  // namespace ploxen

@@ -3,13 +3,15 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-display test-wayland lint fuzz bench deps build package clean
+.PHONY: run test test-sanitize test-display test-wayland lint fuzz bench deps configure build package clean
 
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOXEN_WERROR=ON
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -43,6 +45,36 @@ test-windows: windows
 # it too, since its test installs it.
 package-windows: windows
 	cmake --build $(WINDOWS_DIR) --target package-windows
+
+# The browser version: the site in $(WEB_DIR)/site, built with clang-19 for wasm32-wasi;
+# any static file server can host that folder as it is. Node runs the build's own
+# programs (the page generator) and the tests; npm brings the tests' playwright-core and
+# axe-core, which drive Debian's Chromium.
+WEB_DIR ?= build-web
+WEB_PACKAGES = clang-19 lld-19 llvm wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
+	libclang-rt-19-dev-wasm32 binaryen librsvg2-bin
+WEB_CONFIGURE = cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+	-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_WERROR=ON
+.PHONY: web serve-web test-web node
+node:
+	command -v node >/dev/null && command -v npm >/dev/null || bash scripts/install-deps.sh nodejs npm
+
+web: node
+	bash scripts/install-deps.sh $(WEB_PACKAGES)
+	$(WEB_CONFIGURE)
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	node scripts/web/serve.mjs $(WEB_DIR)/site 8080
+
+# The web build's tests: the native driver of the desktop build against the wasm one,
+# then the page in headless Chromium.
+test-web: web configure
+	bash scripts/install-deps.sh chromium
+	npm ci --no-fund --no-audit
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target differential_driver
+	$(WEB_CONFIGURE) -DPLOXEN_NATIVE_DIFFERENTIAL_DRIVER=$(CURDIR)/$(BUILD_DIR)/tests/web/differential/differential_driver
+	ctest --test-dir $(WEB_DIR) --output-on-failure
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report, and any leak in our own code, fails the run.
@@ -100,4 +132,4 @@ bench:
 		$(BENCH_WIN_DIR)/ui/win32/Ploxen.exe --baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) $(WEB_DIR)

@@ -13,6 +13,9 @@ set(CMAKE_C_COMPILER clang-19)
 set(CMAKE_CXX_COMPILER clang++-19)
 set(CMAKE_C_COMPILER_TARGET ${PLOXEN_WASM_TARGET})
 set(CMAKE_CXX_COMPILER_TARGET ${PLOXEN_WASM_TARGET})
+# An archive of wasm objects needs an archiver that indexes them: LLVM's (Debian: llvm).
+find_program(CMAKE_AR NAMES llvm-ar-19 llvm-ar REQUIRED)
+find_program(CMAKE_RANLIB NAMES llvm-ranlib-19 llvm-ranlib REQUIRED)
 
 # The wasm32 libc++ is built without exceptions, and nothing here needs run-time types.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions -fno-rtti")

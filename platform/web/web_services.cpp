@@ -18,7 +18,15 @@ void WebServices::ShowMessage(OwnerWindow /*owner*/, std::string_view text, Mess
     dom::ShowModal(message_box::kBox);
 }
 
+void WebServices::CloseMessageBox() {
+    dom::Close(message_box::kBox);
+    MessageBoxClosed();
+}
+
 void WebServices::MessageBoxClosed() {
+    if (!messageBoxOpen_) {
+        return;
+    }
     messageBoxOpen_ = false;
     modality_.Closed();
 }

@@ -19,7 +19,10 @@ public:
     void ShowModal(ModalWindow& window) override;
     [[nodiscard]] VersionNumbers ProgramVersion() const override;
 
-    // What the page reports: the message box or a modal window has closed.
+    // Closes the message box (OK, Enter, Esc) and carries out at once what waited for it.
+    void CloseMessageBox();
+    // What the page reports: the message box or a modal window has closed, whoever closed
+    // it. Closing a box already closed changes nothing.
     void MessageBoxClosed();
     void ModalWindowClosed() { modality_.Closed(); }
 

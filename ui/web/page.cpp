@@ -1,6 +1,5 @@
 #include "ui/web/page.h"
 
-#include "platform/web/dom.h"
 #include "platform/web/message_box.h"
 #include "ui/web/about_box/frm_about_page.h"
 
@@ -31,12 +30,12 @@ EventAnswer Page::Handle(const PageEvent& event) {
 // OK, Enter and Esc close the message box; a focused OK takes Enter itself.
 EventAnswer Page::HandleMessageBox(const PageEvent& event) {
     if (event.type == "click" && event.target == message_box::kOk) {
-        dom::Close(message_box::kBox);
+        services_.CloseMessageBox();
         return kLetBrowserHandle;
     }
     const bool enter = event.key == "Enter" && event.target != message_box::kOk;
     if (event.type == "keydown" && event.NoChord() && (enter || event.key == "Escape")) {
-        dom::Close(message_box::kBox);
+        services_.CloseMessageBox();
         return kPreventDefault;
     }
     return kLetBrowserHandle;

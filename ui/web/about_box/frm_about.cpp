@@ -12,10 +12,17 @@ frmAbout::frmAbout(platform::WebServices& services, platform::OwnerWindow mainWi
 
 void frmAbout::RunModal() {
     Form_Load();
+    shown_ = true;
     dom::ShowModal(page::kBox);
 }
 
-void frmAbout::Closed() { services_.ModalWindowClosed(); }
+void frmAbout::Closed() {
+    if (!shown_) {
+        return;
+    }
+    shown_ = false;
+    services_.ModalWindowClosed();
+}
 
 void frmAbout::Form_Load() {
     // Nothing of an earlier showing survives: the go-between box starts empty again.
@@ -24,6 +31,10 @@ void frmAbout::Form_Load() {
 }
 
 EventAnswer frmAbout::Handle(const PageEvent& event) {
+    // A label takes no focus, not even from the mouse: OK keeps it.
+    if (event.type == "pointerdown" && event.target == page::kLblLink) {
+        return kPreventDefault;
+    }
     if (event.type == "click" && event.target == page::kLblLink) {
         lblLink_Click();
         return kPreventDefault;  // the link's own navigation
@@ -43,6 +54,9 @@ EventAnswer frmAbout::Handle(const PageEvent& event) {
 
 void frmAbout::lblLink_Click() { about_box::OpenHomePage(*this, services_); }
 
-void frmAbout::cmdOK_Click() { dom::Close(page::kBox); }
+void frmAbout::cmdOK_Click() {
+    dom::Close(page::kBox);
+    Closed();
+}
 
 }  // namespace ploxen::web

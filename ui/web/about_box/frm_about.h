@@ -14,7 +14,8 @@ class frmAbout final : public platform::ModalWindow, private about_box::AboutBox
 public:
     frmAbout(platform::WebServices& services, platform::OwnerWindow mainWindow);
 
-    // Shows the box and returns at once; the page reports its closing to Closed.
+    // Shows the box and returns at once; the page reports its closing to Closed, which
+    // changes nothing when the box has already closed itself.
     void RunModal() override;
     void Closed();
 
@@ -33,6 +34,7 @@ private:
     platform::WebServices& services_;
     platform::OwnerWindow mainWindow_;
     platform::HiddenTextBox txtCopyBox_;
+    bool shown_ = false;
 };
 
 }  // namespace ploxen::web

@@ -112,10 +112,13 @@ fuzz:
 
 # The conversion request against its floor, then start-up time and memory of the program
 # against an empty Qt window, under Xvfb; then the same for Ploxen.exe against an empty
-# Win32 window, under Wine on its own prefix and display, measured from outside both.
+# Win32 window, under Wine on its own prefix and display, measured from outside both;
+# then the web page's size, and its start-up in headless Chromium against the same page
+# with an empty module.
 BENCH_RUNS ?= 10
 BENCH_WIN_DIR ?= build-bench-windows
-bench:
+BENCH_WEB_DIR ?= build-bench-web
+bench: node
 	bash scripts/install-deps.sh libx11-dev xvfb xauth
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
@@ -130,6 +133,12 @@ bench:
 	bash scripts/wine/session.sh $(BENCH_WIN_DIR) scripts/wine/run.sh \
 		$(BENCH_WIN_DIR)/bench/startup/win32/startup_bench.exe --runs $(BENCH_RUNS) \
 		$(BENCH_WIN_DIR)/ui/win32/Ploxen.exe --baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
+	bash scripts/install-deps.sh $(WEB_PACKAGES) chromium
+	npm ci --no-fund --no-audit
+	cmake -S . -B $(BENCH_WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+		-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
+	cmake --build $(BENCH_WEB_DIR) -j $(JOBS)
+	node bench/web/page_bench.mjs $(BENCH_WEB_DIR)/site $(BENCH_WEB_DIR)/floor-site --runs $$(( $(BENCH_RUNS) * 2 ))
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) $(WEB_DIR) $(BENCH_WEB_DIR)

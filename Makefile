@@ -51,7 +51,7 @@ package-windows: windows
 # programs (the page generator) and the tests; npm brings the tests' playwright-core and
 # axe-core, which drive Debian's Chromium.
 WEB_DIR ?= build-web
-WEB_PACKAGES = clang-19 lld-19 llvm wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
+WEB_PACKAGES = cmake clang-19 lld-19 llvm wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
 	libclang-rt-19-dev-wasm32 binaryen librsvg2-bin
 WEB_CONFIGURE = cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
 	-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_WERROR=ON

@@ -96,7 +96,7 @@ SevenDigits ExactSevenDigits(float value) {
     // What is left against one half: above it rounds up, at it to the even digit.
     numerator.Multiply(2);
     const std::strong_ordering rest = numerator <=> denominator;
-    if (rest > 0 || (rest == 0 && digits % 2 == 1)) {
+    if (std::is_gt(rest) || (std::is_eq(rest) && digits % 2 == 1)) {
         ++digits;
     }
     if (digits == 10'000'000) {

@@ -13,7 +13,8 @@ public:
     using Reader = std::function<void(std::string_view text)>;
 
     // Plain text to the clipboard; a refusal goes unreported, as a text box's own copy's.
-    void Write(std::string_view text);
+    // Writes wait for nothing, so any text box may send them.
+    static void Write(std::string_view text);
     // Hands the clipboard's text to `then` once the browser has answered.
     void Read(Reader then);
     // The browser's answer to the oldest read still waiting: the text, empty when the

@@ -7,7 +7,7 @@ namespace ploxen::platform {
 void ClipboardTextBox::SendCopyRequest() {
     const std::string selected = SelectedText();
     if (!selected.empty()) {
-        clipboard_.Write(selected);
+        Clipboard::Write(selected);
     }
 }
 

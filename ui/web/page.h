@@ -14,7 +14,7 @@ class Page {
 public:
     Page() = default;
 
-    void Start() { frmMain_.Start(); }
+    static void Start() { frmMain::Start(); }
     [[nodiscard]] EventAnswer Handle(const PageEvent& event);
     void ClipboardRead(std::string_view text) { services_.clipboard().Answer(text); }
 

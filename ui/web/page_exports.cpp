@@ -17,7 +17,10 @@ ploxen::web::Page& ThePage() {
 
 }  // namespace
 
-PLOXEN_EXPORT("ploxen_start") void ploxen_start() { ThePage().Start(); }
+PLOXEN_EXPORT("ploxen_start") void ploxen_start() {
+    ThePage();
+    ploxen::web::Page::Start();
+}
 
 // The event's fields packed as ReadPageEvent reads them; the answer says whether the
 // browser's own handling is to be prevented.

@@ -3,37 +3,27 @@
 // goes to the clipboard and a warning says so, or, when the clipboard cannot be read back,
 // gives the address to open by hand.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-    controlsOf, eventuallyEqual, isFocused, kDesktopScreen, kSiteFolder, launchChromium, messageText, openPloxen,
-    serveSite, untilStarted,
+    chromiumWithSite, controlsOf, eventuallyEqual, isFocused, kDesktopScreen, messageText, untilStarted,
 } from './ploxen_page.mjs';
 
 const kAddress = 'http://www.example.com/';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 // Ploxen in a frame whose sandbox allows no new tab: there a page's window.open gives
 // null even on a click, as a browser that blocks the tab does. The frame may use the
 // clipboard as far as the browser allows it.
 async function openInSandbox({ clipboard }) {
-    const context = await browser.newContext({ viewport: kDesktopScreen });
-    const host = `${site.url}sandboxed.html`;
+    const context = await chromium.browser.newContext({ viewport: kDesktopScreen });
+    const host = `${chromium.site.url}sandboxed.html`;
     await context.route(host, (route) => route.fulfill({
         contentType: 'text/html',
         body: `<iframe id="ploxen" src="./" sandbox="allow-scripts allow-same-origin"
             allow="clipboard-read; clipboard-write" width="780" height="580"></iframe>`,
     }));
-    if (clipboard) await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+    if (clipboard) await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: chromium.site.url });
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (error) => errors.push(error));
@@ -52,7 +42,7 @@ async function openAbout(window) {
 
 describe('the About box', () => {
     test('shows the icon, the title, the version, the credit and the link, with OK focused', async () => {
-        const window = await openPloxen(browser, site.url);
+        const window = await chromium.open();
         for (let showing = 0; showing < 2; ++showing) {
             const about = await openAbout(window);
             assert.ok(await about.getByRole('img', { name: 'Ploxen program icon' }).isVisible());
@@ -75,8 +65,8 @@ describe('the About box', () => {
     });
 
     test('the link opens the home page in a new tab that cannot reach the page, and nothing else', async () => {
-        const window = await openPloxen(browser, site.url);
-        await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+        const window = await chromium.open();
+        await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: chromium.site.url });
         await window.page.evaluate(() => navigator.clipboard.writeText('held before'));
         // The home page is answered here, so that nothing leaves the machine.
         await window.context.route('http://www.example.com/**',

@@ -3,21 +3,12 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, describe, test } from 'node:test';
-import { kSiteFolder, launchChromium, openPloxen, serveSite } from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite } from './ploxen_page.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 // Every rule axe-core has, best practices included. Evaluated through the debugging
 // protocol, which the page's Content Security Policy does not govern.
@@ -32,7 +23,7 @@ async function audit(page) {
 
 describe('accessibility', () => {
     test('axe-core finds no violation in the window, a message or the About box', async () => {
-        const window = await openPloxen(browser, site.url);
+        const window = await chromium.open();
         assert.deepEqual(await audit(window.page), [], 'the window');
         await window.convert.click();
         await window.message.waitFor();
@@ -47,7 +38,7 @@ describe('accessibility', () => {
     });
 
     test('the controls are described as on the desktop', async () => {
-        const window = await openPloxen(browser, site.url);
+        const window = await chromium.open();
         const described = async (locator) => locator.evaluate((element) => element.getAttribute('aria-describedby')
             .split(' ').map((id) => document.getElementById(id).textContent).join(' '));
         assert.equal(await described(window.input), 'The number to convert');

@@ -1,25 +1,14 @@
 // Copy and Paste through the browser's asynchronous clipboard, from the Edit menu and by
 // Ctrl+C and Ctrl+V wherever the focus is; with the clipboard allowed, and refused.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import {
-    convert, eventuallyEqual, inputSelection, isFocused, kSiteFolder, launchChromium, openPloxen, serveSite,
-} from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite, convert, eventuallyEqual, inputSelection, isFocused } from './ploxen_page.mjs';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 async function openAllowed() {
-    const window = await openPloxen(browser, site.url);
-    await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+    const window = await chromium.open();
+    await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: chromium.site.url });
     window.clipboard = () => window.page.evaluate(() => navigator.clipboard.readText());
     window.setClipboard = (text) => window.page.evaluate((value) => navigator.clipboard.writeText(value), text);
     return window;
@@ -87,11 +76,44 @@ describe('the clipboard, allowed', () => {
         assert.equal(await window.input.inputValue(), '1x 9x 93', 'an empty clipboard changes nothing');
         await window.context.close();
     });
+
+    // The core judges whatever is pasted, of any length and any character, as on the
+    // desktop: a number, or one of the messages, and never a hang.
+    test('any pasted text converts to a number or gives a message', async () => {
+        const window = await openAllowed();
+        await window.inputList.getByRole('option', { name: 'Meters', exact: true }).click();
+        await window.outputList.getByRole('option', { name: 'Feet', exact: true }).click();
+        const cases = [
+            ['1'.repeat(1000000), null, 'Enter a valid input value!'],
+            [`0.${'0'.repeat(500000)}3`, null, 'Enter a valid input value!'],
+            [' 12abc', '39.37008', null],
+            ['١٢٣', null, 'Enter a valid input value!'],
+            ['\u0000 7 🙂', null, 'Enter a valid input value!'],
+            ['2.5e1\nx', '82.021', null],
+        ];
+        for (const [pasted, result, message] of cases) {
+            await window.input.fill('');
+            await window.setClipboard(pasted);
+            await window.input.press('Control+v');
+            await eventuallyEqual(async () => (await window.input.inputValue()).length > 0, true, 'pasted');
+            await window.convert.click();
+            if (message) {
+                await window.message.waitFor();
+                assert.equal(await window.message.getByRole('paragraph').textContent(), message, pasted.slice(0, 20));
+                await window.page.keyboard.press('Enter');
+                await window.message.waitFor({ state: 'hidden' });
+            } else {
+                assert.equal(await window.result.textContent(), result, pasted);
+            }
+        }
+        assert.deepEqual(window.errors, []);
+        await window.context.close();
+    });
 });
 
 describe('the clipboard, refused', () => {
     test('Paste leaves the input as it was, and everything else works on', async () => {
-        const window = await openPloxen(browser, site.url);
+        const window = await chromium.open();
         await window.input.pressSequentially('12');
         await window.page.keyboard.press('Control+v');
         await window.page.getByRole('menuitem', { name: 'Edit' }).click();

@@ -2,29 +2,19 @@
 // otherwise the page shows that Ploxen has ended, and Start again brings back the window
 // as it is at start.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import {
-    controlsOf, convert, isFocused, kDesktopScreen, kSiteFolder, launchChromium, openPloxen, selectedRows,
-    serveSite, untilStarted,
+    chromiumWithSite, controlsOf, convert, isFocused, kDesktopScreen, selectedRows, untilStarted,
 } from './ploxen_page.mjs';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 describe('Exit', () => {
     test('where the tab may not close, shows that Ploxen has ended until Start again', async () => {
-        const window = await openPloxen(browser, site.url);
+        const window = await chromium.open();
         // The tab was opened by the user, then went elsewhere and came back: its history
         // keeps the page from closing it.
-        await window.page.goto(`${site.url}manifest.webmanifest`);
+        await window.page.goto(`${chromium.site.url}manifest.webmanifest`);
         await window.page.goBack();
         await untilStarted(window.page);
         const ended = window.page.getByRole('region', { name: 'Ploxen has ended.' });
@@ -54,13 +44,13 @@ describe('Exit', () => {
     });
 
     test('closes the tab where the page may close it', async () => {
-        const context = await browser.newContext({ viewport: kDesktopScreen });
+        const context = await chromium.browser.newContext({ viewport: kDesktopScreen });
         const opener = await context.newPage();
-        await opener.goto(`${site.url}manifest.webmanifest`);
+        await opener.goto(`${chromium.site.url}manifest.webmanifest`);
         // A tab that a page opened, the kind any page may close again.
         const [page] = await Promise.all([
             context.waitForEvent('page'),
-            opener.evaluate((url) => { window.open(url, '_blank'); }, site.url),
+            opener.evaluate((url) => { window.open(url, '_blank'); }, chromium.site.url),
         ]);
         await untilStarted(page);
         const closed = page.waitForEvent('close');

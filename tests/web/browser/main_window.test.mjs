@@ -1,27 +1,15 @@
 // The main window in Chromium, driven with real keys and clicks: how it opens, the
 // conversions, the key filter, Enter, Tab, Clear and the unit lists' own keys.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import {
-    convert, inputSelection, isFocused, kSiteFolder, launchChromium, openPloxen, option, selectedRows, serveSite,
-} from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite, convert, inputSelection, isFocused, option, selectedRows } from './ploxen_page.mjs';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
-const open = () => openPloxen(browser, site.url);
 
 describe('the main window', () => {
     test('opens with the caret in the input box and nothing picked in either list', async () => {
-        const window = await open();
+        const window = await chromium.open();
         assert.ok(await isFocused(window.input));
         assert.equal(await window.input.inputValue(), '');
         assert.equal(await window.result.textContent(), '');
@@ -40,7 +28,7 @@ describe('the main window', () => {
     });
 
     test('converts as the desktop programs do', async () => {
-        const window = await open();
+        const window = await chromium.open();
         const cases = [
             ['1234.5', 'Meters', 'Feet', '4050.197'],
             ['100', '°Celsius', '°Fahrenheit', '212'],
@@ -64,7 +52,7 @@ describe('the main window', () => {
     });
 
     test('lets into the input box only what a number needs', async () => {
-        const window = await open();
+        const window = await chromium.open();
         let typed = '';
         for (let code = 32; code < 127; ++code) typed += String.fromCharCode(code);
         await window.input.pressSequentially(typed);
@@ -83,7 +71,7 @@ describe('the main window', () => {
     });
 
     test('converts on Enter from the input box and from both lists', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await option(window.inputList, 'Feet').click();
         await option(window.outputList, 'Inches').click();
         const controls = [window.input, window.inputList, window.outputList];
@@ -102,7 +90,7 @@ describe('the main window', () => {
     });
 
     test('moves along the desktop window\'s Tab order', async () => {
-        const window = await open();
+        const window = await chromium.open();
         const order = [window.input, window.clear, window.convert, window.exit, window.inputList, window.outputList];
         for (const next of order.slice(1)) {
             await window.page.keyboard.press('Tab');
@@ -116,7 +104,7 @@ describe('the main window', () => {
     });
 
     test('Clear empties the window and leaves both lists at their top with nothing picked', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await convert(window, '12', 'Bars', 'Millibars');
         assert.equal(await window.result.textContent(), '12000');
         await window.clear.click();
@@ -135,7 +123,7 @@ describe('the main window', () => {
     });
 
     test('a separator row picks no unit', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await window.input.pressSequentially('5');
         await window.inputList.getByRole('option', { name: '----------' }).first().click();
         await window.convert.click();
@@ -144,7 +132,7 @@ describe('the main window', () => {
     });
 
     test('the unit lists answer the arrows, Home, End, the page keys and a letter', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await window.inputList.focus();
         const keys = [['ArrowDown', 'Millimeters'], ['ArrowDown', 'Centimeters'], ['End', 'Millibars'],
             ['PageUp', 'PSI'], ['Home', 'Millimeters'], ['PageDown', 'Inches'], ['ArrowUp', 'Kilometers'],

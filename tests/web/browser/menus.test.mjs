@@ -2,23 +2,11 @@
 // A or X, Alt+E then Y or P, the arrows and Esc in an open menu, Alt+L, Alt+C and Alt+X;
 // and the menus by mouse.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import {
-    eventuallyEqual, isFocused, kSiteFolder, launchChromium, openPloxen, option, serveSite,
-} from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite, eventuallyEqual, isFocused, option } from './ploxen_page.mjs';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
-const open = () => openPloxen(browser, site.url);
 
 function menu(page, name) {
     return {
@@ -29,7 +17,7 @@ function menu(page, name) {
 
 describe('the menus from the keyboard', () => {
     test('Alt+P opens Program; the arrows pass over the separator; Esc gives the focus back', async () => {
-        const window = await open();
+        const window = await chromium.open();
         const program = menu(window.page, 'Program');
         await window.page.keyboard.press('Alt+P');
         assert.equal(await program.title.getAttribute('aria-expanded'), 'true');
@@ -57,7 +45,7 @@ describe('the menus from the keyboard', () => {
     });
 
     test('Alt+P then A opens the About box, and closing it gives the focus back', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await window.inputList.focus();
         await window.page.keyboard.press('Alt+P');
         await window.page.keyboard.press('a');
@@ -69,8 +57,8 @@ describe('the menus from the keyboard', () => {
     });
 
     test('Alt+E then Y copies and Alt+E then P pastes; the menu shows their shortcuts', async () => {
-        const window = await open();
-        await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: site.url });
+        const window = await chromium.open();
+        await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: chromium.site.url });
         await window.input.pressSequentially('3');
         await option(window.inputList, 'Feet').click();
         await option(window.outputList, 'Yards').click();
@@ -94,7 +82,7 @@ describe('the menus from the keyboard', () => {
     });
 
     test('Alt+L clears, and Enter chooses the highlighted item', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await window.input.pressSequentially('42');
         await window.page.keyboard.press('Alt+L');
         assert.equal(await window.input.inputValue(), '');
@@ -108,7 +96,7 @@ describe('the menus from the keyboard', () => {
 
 describe('the menus by mouse', () => {
     test('a click opens and closes a menu, and a click elsewhere closes it', async () => {
-        const window = await open();
+        const window = await chromium.open();
         const edit = menu(window.page, 'Edit');
         await edit.title.click();
         assert.ok(await edit.items.isVisible());

@@ -2,21 +2,10 @@
 // close them; nothing beneath takes input meanwhile; once closed, the input text is
 // selected and the focus is where the desktop programs put it.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import {
-    inputSelection, isFocused, kSiteFolder, launchChromium, messageText, openPloxen, option, serveSite,
-} from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite, inputSelection, isFocused, messageText, option } from './ploxen_page.mjs';
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 // Each message from its own mistake, closed in its own way, with what it selects and
 // where it puts the focus.
@@ -31,7 +20,7 @@ const kMessages = [
 describe('the messages', () => {
     for (const expected of kMessages) {
         test(`"${expected.text}" closes on ${expected.close}, then selects and focuses as on the desktop`, async () => {
-            const window = await open();
+            const window = await chromium.open();
             await window.input.pressSequentially(expected.value);
             if (expected.from) await option(window.inputList, expected.from).click();
             if (expected.to) await option(window.outputList, expected.to).click();
@@ -63,7 +52,7 @@ describe('the messages', () => {
     }
 
     test('a message leaves the last result on show', async () => {
-        const window = await open();
+        const window = await chromium.open();
         await window.input.pressSequentially('1');
         await option(window.inputList, 'Meters').click();
         await option(window.outputList, 'Centimeters').click();
@@ -76,7 +65,3 @@ describe('the messages', () => {
         await window.context.close();
     });
 });
-
-function open() {
-    return openPloxen(browser, site.url);
-}

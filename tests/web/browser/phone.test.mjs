@@ -1,23 +1,12 @@
 // On a phone-sized screen, 360 CSS pixels wide, the window scales to fit with no
 // horizontal scrolling, and works by touch.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
-import {
-    kSiteFolder, launchChromium, messageText, openPloxen, option, serveSite,
-} from './ploxen_page.mjs';
+import { describe, test } from 'node:test';
+import { chromiumWithSite, messageText, option } from './ploxen_page.mjs';
 
 const kPhone = { viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 
-let browser;
-let site;
-before(async () => {
-    browser = await launchChromium();
-    site = await serveSite(kSiteFolder);
-});
-after(async () => {
-    await browser?.close();
-    await site?.close();
-});
+const chromium = chromiumWithSite();
 
 function fitsAcross(page, locator) {
     return locator.evaluate((element) => {
@@ -28,19 +17,19 @@ function fitsAcross(page, locator) {
 
 describe('on a phone', () => {
     test('the window fits the screen, with nothing to scroll across', async () => {
-        const window = await openPloxen(browser, site.url, kPhone);
+        const window = await chromium.open(kPhone);
         assert.ok(await fitsAcross(window.page, window.page.getByRole('main')));
         const widths = await window.page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
         assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide on a screen of ${widths[1]}`);
         // Scaled as a whole: the lists still show their rows side by side with the buttons.
         const list = await window.inputList.boundingBox();
-        const convert = await window.convert.boundingBox();
-        assert.ok(list.width > 120 && convert.y > list.y + list.height);
+        const button = await window.convert.boundingBox();
+        assert.ok(list.width > 120 && button.y > list.y + list.height);
         await window.context.close();
     });
 
     test('converts, shows a message and opens the About box by touch', async () => {
-        const window = await openPloxen(browser, site.url, kPhone);
+        const window = await chromium.open(kPhone);
         await window.input.tap();
         await window.page.keyboard.type('3');
         await option(window.inputList, 'Feet').tap();

@@ -2,6 +2,7 @@
 // Ploxen's controls found as a screen reader finds them, by role and name.
 import assert from 'node:assert/strict';
 import { env } from 'node:process';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 import { serveSite } from '../../../scripts/web/site_server.mjs';
 
@@ -28,6 +29,23 @@ export function launchWithProfile(folder) {
 }
 
 export { serveSite };
+
+// A test file's browser and the site it serves, launched before its tests and closed
+// after them; open() starts Ploxen in a fresh context of that browser.
+export function chromiumWithSite(moreFlags = []) {
+    const shared = {
+        open: (contextOptions) => openPloxen(shared.browser, shared.site.url, contextOptions),
+    };
+    before(async () => {
+        shared.browser = await launchChromium(moreFlags);
+        shared.site = await serveSite(kSiteFolder);
+    });
+    after(async () => {
+        await shared.browser?.close();
+        await shared.site?.close();
+    });
+    return shared;
+}
 
 // A fresh context (no cache, no storage, no permission), the page opened and started.
 export async function openPloxen(browser, url, contextOptions = {}) {

@@ -8,8 +8,7 @@ import { join } from 'node:path';
 import { env } from 'node:process';
 import { after, before, describe, test } from 'node:test';
 import {
-    controlsOf, convert, eventuallyEqual, kSiteFolder, launchChromium, launchWithProfile, openPloxen, serveSite,
-    untilStarted,
+    controlsOf, convert, eventuallyEqual, kSiteFolder, launchChromium, launchWithProfile, openPloxen, serveSite, untilStarted,
 } from './ploxen_page.mjs';
 
 const kVersion = env.PLOXEN_VERSION;

@@ -81,7 +81,7 @@ std::vector<std::string> InputTexts(Random& random) {
     std::vector<std::string> texts(kEdgeTexts.begin(), kEdgeTexts.end());
     texts.push_back("1" + std::string(400, '0'));
     texts.push_back("0." + std::string(400, '0') + "1");
-    texts.push_back(std::string(5000, '9'));
+    texts.emplace_back(5000, '9');
     texts.push_back("1." + std::string(3000, '0') + "1e-3000");
     // 3.4028235677973366e38 is halfway between the largest float and 2^128: a long tail
     // of digits decides which way it rounds.
@@ -146,7 +146,7 @@ void WriteNearTies(Random& random, std::ostream& out) {
         if (!(tie < std::numeric_limits<float>::max())) {
             continue;
         }
-        float value = static_cast<float>(tie);
+        auto value = static_cast<float>(tie);
         value = std::nextafter(value, 0.0F);
         value = std::nextafter(value, 0.0F);
         for (int step = 0; step < 5; ++step) {

@@ -1,5 +1,6 @@
 #include "ui/web/main_window/frm_main.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -45,6 +46,9 @@ struct TypedCharacter {
 };
 
 TypedCharacter NextCharacter(std::string_view text) {
+    if (text.empty()) {
+        return {.code = 0, .bytes = {}};
+    }
     const auto lead = static_cast<unsigned char>(text.front());
     std::size_t length = 1;
     std::uint32_t point = lead;
@@ -66,6 +70,27 @@ TypedCharacter NextCharacter(std::string_view text) {
     const std::uint32_t unit = point > 0xFFFF ? kLeadSurrogate : point;
     return {.code = static_cast<KeyCode>(static_cast<std::uint16_t>(unit)), .bytes = text.substr(0, length)};
 }
+
+// The desktop window's Tab order, which differs from the page's order of elements. The
+// first and last stops stand first and last in the page too, so that Tab leaves the page
+// from there as the browser's own Tab would.
+bool MoveAlongTabOrder(std::string_view from, bool backwards) {
+    const auto& order = main_window_design::kTabOrder;
+    for (std::size_t stop = 0; stop < order.size(); ++stop) {
+        if (page::TabStopId(order[stop]) != from) {
+            continue;
+        }
+        if (backwards ? stop == 0 : stop + 1 == order.size()) {
+            return false;
+        }
+        dom::Focus(page::TabStopId(order[backwards ? stop - 1 : stop + 1]));
+        return true;
+    }
+    return false;
+}
+
+// The key filter of the input box, for each character typed into it.
+void txtInput_KeyPress(KeyCode& keyAscii) { main_window::FilterKey(keyAscii); }
 
 }  // namespace
 
@@ -190,42 +215,23 @@ EventAnswer frmMain::BeforeInput(const PageEvent& event) {
     return kPreventDefault;
 }
 
-// The desktop window's Tab order, which differs from the page's order of elements. The
-// first and last stops stand first and last in the page too, so that Tab leaves the page
-// from there as the browser's own Tab would.
-bool frmMain::MoveAlongTabOrder(std::string_view from, bool backwards) {
-    const auto& order = main_window_design::kTabOrder;
-    for (std::size_t stop = 0; stop < order.size(); ++stop) {
-        if (page::TabStopId(order[stop]) != from) {
-            continue;
-        }
-        if (backwards ? stop == 0 : stop + 1 == order.size()) {
-            return false;
-        }
-        dom::Focus(page::TabStopId(order[backwards ? stop - 1 : stop + 1]));
-        return true;
-    }
-    return false;
-}
-
 // Alt with a button's access key presses it, and the button takes the focus first, as a
 // desktop's does.
 bool frmMain::PressAccessKey(char letter) {
-    for (const page::Button& button : page::kButtons) {
-        if (AccessKey(button.caption) != letter) {
-            continue;
-        }
-        dom::Focus(button.id);
-        if (button.id == page::kCmdClear) {
-            cmdClear_Click();
-        } else if (button.id == page::kCmdConvert) {
-            cmdConvert_Click();
-        } else {
-            cmdExit_Click();
-        }
-        return true;
+    const auto pressed = std::ranges::find_if(
+        page::kButtons, [letter](const page::Button& button) { return AccessKey(button.caption) == letter; });
+    if (pressed == page::kButtons.end()) {
+        return false;
     }
-    return false;
+    dom::Focus(pressed->id);
+    if (pressed->id == page::kCmdClear) {
+        cmdClear_Click();
+    } else if (pressed->id == page::kCmdConvert) {
+        cmdConvert_Click();
+    } else {
+        cmdExit_Click();
+    }
+    return true;
 }
 
 // A list box's own keys: the arrows, Home, End, the page keys, and a character, which
@@ -322,8 +328,6 @@ void frmMain::MoveFocus(FocusTarget target) {
     }
     services_.modality().WhenNoneOpen([id] { dom::Focus(id); });
 }
-
-void frmMain::txtInput_KeyPress(KeyCode& keyAscii) { main_window::FilterKey(keyAscii); }
 
 void frmMain::lstUnits_Click(int index) { main_window::UpdateTag(*this, index); }
 

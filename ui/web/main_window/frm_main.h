@@ -22,7 +22,7 @@ public:
     explicit frmMain(platform::WebServices& services);
 
     // The page is ready: the input box, read-only until then, takes typing.
-    void Start();
+    static void Start();
 
     // An event of the page while no modal box or window is open.
     [[nodiscard]] EventAnswer Handle(const PageEvent& event);
@@ -46,15 +46,14 @@ private:
     [[nodiscard]] EventAnswer Click(const PageEvent& event);
     [[nodiscard]] EventAnswer KeyDown(const PageEvent& event);
     [[nodiscard]] EventAnswer BeforeInput(const PageEvent& event);
-    [[nodiscard]] bool MoveAlongTabOrder(std::string_view from, bool backwards);
     [[nodiscard]] bool PressAccessKey(char letter);
     [[nodiscard]] bool MoveInList(int list, const PageEvent& event);
     void RunMenuCommand(main_window_page::MenuCommand command);
     // Shows the row as selected and in view, or none for kNoRow.
     void ShowListIndex(int list, UnitRow row);
 
-    // One handler per control event.
-    void txtInput_KeyPress(KeyCode& keyAscii);
+    // One handler per control event; the input box's key press is txtInput_KeyPress in
+    // frm_main.cpp, which needs nothing of the window.
     void lstUnits_Click(int index);
     void cmdConvert_Click();
     void cmdClear_Click();

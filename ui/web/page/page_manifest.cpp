@@ -20,7 +20,7 @@ std::string Icon(std::string_view file, std::string_view sizes, std::string_view
 std::string PageManifest() {
     const std::string name = Quoted(platform::kProgramName);
     return "{\"name\":" + name + ",\"short_name\":" + name +
-           ",\"id\":\"./\",\"start_url\":\"./\",\"scope\":\"./\",\"display\":\"standalone\"" +
+           R"(,"id":"./","start_url":"./","scope":"./","display":"standalone")" +
            ",\"theme_color\":" + Quoted(site::kThemeColour) +
            ",\"background_color\":" + Quoted(site::kBackgroundColour) + ",\"icons\":[" +
            Icon(site::kIcon192, "192x192", "image/png") + "," + Icon(site::kIcon512, "512x512", "image/png") +

@@ -65,12 +65,12 @@ void WriteHead(Markup& page) {
         .Close("head");
 }
 
-// A window's title bar: the program icon and the caption, which names the window.
-void WriteTitleBar(Markup& page, std::string_view captionId, std::string_view captionTag,
-                   std::string_view caption) {
+// A window's title bar: the program icon, and the caption in an element of the tag and id
+// given, which names the window.
+void WriteTitleBar(Markup& page, std::string_view id, std::string_view tag, std::string_view text) {
     page.Open("div", {{"class", "caption"}})
         .Empty("img", {{"class", "icon"}, {"src", site::kIcon}, {"alt"}, {"width", "16"}, {"height", "16"}})
-        .Element(captionTag, {{"id", captionId}}, caption)
+        .Element(tag, {{"id", id}}, text)
         .Close("div");
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "ui/common/about_box/frm_about_design.h"
@@ -60,7 +61,7 @@ std::string Colour(const about_design::Rgb& rgb) {
 std::string Font(const about_design::DesignFont& font) {
     // Points to CSS pixels, 96 to the inch.
     constexpr double kPixelsPerPoint = 96.0 / 72.0;
-    const int pixels = static_cast<int>(font.points * kPixelsPerPoint + 0.5);
+    const auto pixels = static_cast<int>(std::lround(font.points * kPixelsPerPoint));
     // The faces the box was drawn with, then those nearest them (Liberation Sans has
     // Arial's metrics).
     const std::string_view faces =

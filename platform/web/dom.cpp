@@ -14,6 +14,8 @@ PLOXEN_IMPORT("dom", "select_all") void dom_select_all(const char*, std::size_t)
 PLOXEN_IMPORT("dom", "selected_text") std::size_t dom_selected_text(const char*, std::size_t);
 PLOXEN_IMPORT("dom", "replace_selection")
 void dom_replace_selection(const char*, std::size_t, const char*, std::size_t);
+PLOXEN_IMPORT("dom", "replace_before_caret")
+void dom_replace_before_caret(const char*, std::size_t, const char*, std::size_t, const char*, std::size_t);
 PLOXEN_IMPORT("dom", "focus") void dom_focus(const char*, std::size_t);
 PLOXEN_IMPORT("dom", "set_attribute")
 void dom_set_attribute(const char*, std::size_t, const char*, std::size_t, const char*, std::size_t);
@@ -65,6 +67,10 @@ std::string SelectedText(std::string_view id) {
 
 void ReplaceSelection(std::string_view id, std::string_view text) {
     dom_replace_selection(id.data(), id.size(), text.data(), text.size());
+}
+
+void ReplaceBeforeCaret(std::string_view id, std::string_view typed, std::string_view text) {
+    dom_replace_before_caret(id.data(), id.size(), typed.data(), typed.size(), text.data(), text.size());
 }
 
 void Focus(std::string_view id) { dom_focus(id.data(), id.size()); }

@@ -18,6 +18,9 @@ void SetValue(std::string_view id, std::string_view value);
 void SelectAll(std::string_view id);
 [[nodiscard]] std::string SelectedText(std::string_view id);
 void ReplaceSelection(std::string_view id, std::string_view text);
+// Replaces the text just typed, which ends at the caret, by another; nothing when the text
+// before the caret is not the one typed.
+void ReplaceBeforeCaret(std::string_view id, std::string_view typed, std::string_view text);
 
 void Focus(std::string_view id);
 void SetAttribute(std::string_view id, std::string_view name, std::string_view value);

@@ -67,6 +67,15 @@ describe('the main window', () => {
         await window.input.press('Control+z');
         assert.equal(await window.input.inputValue(), '12.5');
         assert.equal(await inputSelection(window.input), '12.5');
+
+        // An input method, as a phone's keyboard, composes text before a page may refuse
+        // it: the filter judges it once composed.
+        await window.input.fill('');
+        const session = await window.context.newCDPSession(window.page);
+        await session.send('Input.imeSetComposition', { text: '1x', selectionStart: 2, selectionEnd: 2 });
+        await session.send('Input.imeSetComposition', { text: '1x-2', selectionStart: 4, selectionEnd: 4 });
+        await session.send('Input.insertText', { text: '1x-2' });
+        assert.equal(await window.input.inputValue(), '1-2');
         await window.context.close();
     });
 

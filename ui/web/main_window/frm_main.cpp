@@ -92,6 +92,39 @@ bool MoveAlongTabOrder(std::string_view from, bool backwards) {
 // The key filter of the input box, for each character typed into it.
 void txtInput_KeyPress(KeyCode& keyAscii) { main_window::FilterKey(keyAscii); }
 
+// Typed text through the key filter, one character at a time: the characters it let
+// through, and whether it cancelled any.
+struct FilteredText {
+    std::string kept;
+    bool cancelled = false;
+};
+
+FilteredText FilterTyped(std::string_view text) {
+    FilteredText filtered;
+    for (std::string_view rest = text; !rest.empty();) {
+        const TypedCharacter typed = NextCharacter(rest);
+        rest.remove_prefix(typed.bytes.size());
+        KeyCode keyAscii = typed.code;
+        txtInput_KeyPress(keyAscii);
+        if (keyAscii == 0) {
+            filtered.cancelled = true;
+        } else {
+            filtered.kept += typed.bytes;
+        }
+    }
+    return filtered;
+}
+
+// Text composed with an input method, as a phone's keyboard composes words, reaches the
+// box before any script may refuse it; the filter judges it once it is there, and what
+// it cancels is taken out again.
+void CompositionEnd(const PageEvent& event) {
+    const FilteredText filtered = FilterTyped(event.data);
+    if (filtered.cancelled) {
+        dom::ReplaceBeforeCaret(page::kTxtInput, event.data, filtered.kept);
+    }
+}
+
 }  // namespace
 
 frmMain::frmMain(platform::WebServices& services)
@@ -126,6 +159,9 @@ EventAnswer frmMain::Handle(const PageEvent& event) {
     }
     if (event.type == "beforeinput" && event.target == page::kTxtInput) {
         return BeforeInput(event);
+    }
+    if (event.type == "compositionend" && event.target == page::kTxtInput) {
+        CompositionEnd(event);
     }
     return kLetBrowserHandle;
 }
@@ -193,24 +229,12 @@ EventAnswer frmMain::BeforeInput(const PageEvent& event) {
     if (event.inputType != "insertText") {
         return kLetBrowserHandle;
     }
-    std::string kept;
-    bool cancelled = false;
-    for (std::string_view rest = event.data; !rest.empty();) {
-        const TypedCharacter typed = NextCharacter(rest);
-        rest.remove_prefix(typed.bytes.size());
-        KeyCode keyAscii = typed.code;
-        txtInput_KeyPress(keyAscii);
-        if (keyAscii == 0) {
-            cancelled = true;
-        } else {
-            kept += typed.bytes;
-        }
-    }
-    if (!cancelled) {
+    const FilteredText filtered = FilterTyped(event.data);
+    if (!filtered.cancelled) {
         return kLetBrowserHandle;
     }
-    if (!kept.empty()) {
-        txtInputBox_.ReplaceSelection(kept);
+    if (!filtered.kept.empty()) {
+        txtInputBox_.ReplaceSelection(filtered.kept);
     }
     return kPreventDefault;
 }

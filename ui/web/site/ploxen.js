@@ -32,6 +32,14 @@
             const box = element(id, idLength);
             box.setRangeText(text(value, length), box.selectionStart, box.selectionEnd, 'end');
         },
+        replace_before_caret(id, idLength, typed, typedLength, value, length) {
+            const box = element(id, idLength);
+            const before = text(typed, typedLength);
+            const end = box.selectionEnd;
+            if (box.value.slice(end - before.length, end) === before) {
+                box.setRangeText(text(value, length), end - before.length, end, 'end');
+            }
+        },
         focus(id, idLength) { element(id, idLength).focus(); },
         set_attribute(id, idLength, name, nameLength, value, length) {
             element(id, idLength).setAttribute(text(name, nameLength), text(value, length));
@@ -81,7 +89,7 @@
         async () => WebAssembly.instantiate(await (await fetch(source)).arrayBuffer(), imports));
     module = instance.exports;
     module._initialize?.();
-    for (const type of ['click', 'keydown', 'beforeinput', 'pointerdown', 'close']) {
+    for (const type of ['click', 'keydown', 'beforeinput', 'compositionend', 'pointerdown', 'close']) {
         document.addEventListener(type, forward, true);
     }
     module.ploxen_start?.();

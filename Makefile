@@ -3,13 +3,15 @@ BUILD_DIR ?= build
 BENCH_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-sanitize test-display test-wayland lint fuzz bench deps build package clean
+.PHONY: run test test-sanitize test-display test-wayland lint fuzz bench deps configure build package clean
 
 deps:
 	bash scripts/install-deps.sh
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOXEN_WERROR=ON
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -43,6 +45,36 @@ test-windows: windows
 # it too, since its test installs it.
 package-windows: windows
 	cmake --build $(WINDOWS_DIR) --target package-windows
+
+# The browser version: the site in $(WEB_DIR)/site, built with clang-19 for wasm32-wasi;
+# any static file server can host that folder as it is. Node runs the build's own
+# programs (the page generator) and the tests; npm brings the tests' playwright-core and
+# axe-core, which drive Debian's Chromium.
+WEB_DIR ?= build-web
+WEB_PACKAGES = cmake clang-19 lld-19 llvm wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
+	libclang-rt-19-dev-wasm32 binaryen librsvg2-bin
+WEB_CONFIGURE = cmake -S . -B $(WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+	-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_WERROR=ON
+.PHONY: web serve-web test-web node
+node:
+	command -v node >/dev/null && command -v npm >/dev/null || bash scripts/install-deps.sh nodejs npm
+
+web: node
+	bash scripts/install-deps.sh $(WEB_PACKAGES)
+	$(WEB_CONFIGURE)
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve-web: web
+	node scripts/web/serve.mjs $(WEB_DIR)/site 8080
+
+# The web build's tests: the native driver of the desktop build against the wasm one,
+# then the page in headless Chromium.
+test-web: web configure
+	bash scripts/install-deps.sh chromium
+	npm ci --no-fund --no-audit
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target differential_driver
+	$(WEB_CONFIGURE) -DPLOXEN_NATIVE_DIFFERENTIAL_DRIVER=$(CURDIR)/$(BUILD_DIR)/tests/web/differential/differential_driver
+	ctest --test-dir $(WEB_DIR) --output-on-failure
 
 # Every download of the current commit, with SHA256SUMS, in $(DIST_DIR): the Debian package,
 # Ploxen.exe, its installer, the web site's zip and the sources, built once each, without
@@ -102,11 +134,14 @@ fuzz:
 # The conversion request against its floor; then start-up time and memory of the program
 # under Xvfb, next to the same window with nothing behind it (the floor it should stay
 # within BENCH_TARGET of) and an empty Qt window, interleaved in one run; then the same for
-# Ploxen.exe under Wine on its own prefix and display, measured from outside the programs.
+# Ploxen.exe under Wine on its own prefix and display, measured from outside the programs;
+# then the web page's size, and its start-up in headless Chromium against the same page
+# with an empty module.
 BENCH_RUNS ?= 20
 BENCH_TARGET ?= 1.05
 BENCH_WIN_DIR ?= build-bench-windows
-bench:
+BENCH_WEB_DIR ?= build-bench-web
+bench: node
 	bash scripts/install-deps.sh libx11-dev xvfb xauth
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
@@ -124,6 +159,12 @@ bench:
 		--target $(BENCH_TARGET) $(BENCH_WIN_DIR)/ui/win32/Ploxen.exe \
 		--floor $(BENCH_WIN_DIR)/bench/startup/win32/same_window.exe \
 		--baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
+	bash scripts/install-deps.sh $(WEB_PACKAGES) chromium
+	npm ci --no-fund --no-audit
+	cmake -S . -B $(BENCH_WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
+		-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
+	cmake --build $(BENCH_WEB_DIR) -j $(JOBS)
+	node bench/web/page_bench.mjs $(BENCH_WEB_DIR)/site $(BENCH_WEB_DIR)/floor-site --runs $(BENCH_RUNS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) build-release build-reproducible
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) $(WEB_DIR) $(BENCH_WEB_DIR) build-release build-reproducible

@@ -9,7 +9,19 @@
 #include <limits>
 #include <system_error>
 
+// libc++ (the browser's build) reads no floating-point numbers with std::from_chars; the C
+// library's strtod stands in there.
+#if !defined(__cpp_lib_to_chars)
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <string>
+#endif
+
 #include "core/single_precision.h"
+#if defined(PLOXEN_AVOID_FLOAT_TO_CHARS)
+#include "core/exact_digits.h"
+#endif
 
 namespace ploxen {
 namespace {
@@ -69,36 +81,6 @@ NumberSpan FindNumber(std::string_view text) {
     }
     span.end = end;
     return span;
-}
-
-// True when a number that std::from_chars reports out of range is huge, not tiny:
-// its first significant digit stands at or above the units place. The number is
-// unsigned and known to hold a non-zero digit.
-bool IsOverflow(std::string_view number) {
-    const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
-    const std::size_t point = std::min(number.find('.'), mark);
-    const std::size_t firstSignificant = number.find_first_of("123456789");
-    long long leadingPlace = 0;  // 0 for the units place, -1 for tenths ...
-    if (firstSignificant < point) {
-        leadingPlace = static_cast<long long>(point - firstSignificant) - 1;
-    } else {
-        leadingPlace = -static_cast<long long>(firstSignificant - point);
-    }
-    // Only the exponent's sign and rough size matter: saturate a long one.
-    long long exponent = 0;
-    if (mark < number.size()) {
-        std::size_t at = mark + 1;
-        const bool negative = number[at] == '-';
-        if (number[at] == '+' || number[at] == '-') {
-            ++at;
-        }
-        constexpr long long kSaturated = 1'000'000'000'000LL;
-        for (; at < number.size(); ++at) {
-            exponent = std::min(kSaturated, exponent * 10 + (number[at] - '0'));
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    return leadingPlace + exponent >= 0;
 }
 
 // Powers of ten that double holds exactly.
@@ -163,11 +145,16 @@ RoundedDigits RoundToSevenDigits(double magnitude) {
 // Writes a non-zero finite value as printf's "%.7g" does, with a capital E. The common
 // case runs in double arithmetic; the rare near-tie goes to the exact conversion.
 char* WriteSevenDigits(float value, char* first, char* last) {
-    const RoundedDigits rounded = RoundToSevenDigits(std::fabs(static_cast<double>(value)));
+    RoundedDigits rounded = RoundToSevenDigits(std::fabs(static_cast<double>(value)));
     if (!rounded.certain) {
+#if defined(PLOXEN_AVOID_FLOAT_TO_CHARS)
+        const SevenDigits exact = ExactSevenDigits(value);
+        rounded = {.digits = exact.digits, .place = exact.place, .certain = true};
+#else
         char* end = std::to_chars(first, last, value, std::chars_format::general, kSignificantDigits).ptr;
         std::replace(first, end, 'e', 'E');
         return end;
+#endif
     }
     std::array<char, kSignificantDigits> digits{};
     std::to_chars(digits.data(), digits.data() + digits.size(), rounded.digits);
@@ -212,6 +199,75 @@ char* WriteSevenDigits(float value, char* first, char* last) {
     return std::ranges::copy(significant.substr(wholeDigits), out).out;
 }
 
+// The nearest double to an unsigned number of digits, a full stop and an exponent, or
+// overflow when it lies beyond the double range; a number too small for a double reads 0.
+struct Magnitude {
+    double value = 0.0;
+    bool overflow = false;
+};
+
+#if defined(__cpp_lib_to_chars)
+// True when a number that std::from_chars reports out of range is huge, not tiny:
+// its first significant digit stands at or above the units place. The number is
+// unsigned and known to hold a non-zero digit.
+bool IsOverflow(std::string_view number) {
+    const std::size_t mark = std::min(number.find_first_of("eE"), number.size());
+    const std::size_t point = std::min(number.find('.'), mark);
+    const std::size_t firstSignificant = number.find_first_of("123456789");
+    long long leadingPlace = 0;  // 0 for the units place, -1 for tenths ...
+    if (firstSignificant < point) {
+        leadingPlace = static_cast<long long>(point - firstSignificant) - 1;
+    } else {
+        leadingPlace = -static_cast<long long>(firstSignificant - point);
+    }
+    // Only the exponent's sign and rough size matter: saturate a long one.
+    long long exponent = 0;
+    if (mark < number.size()) {
+        std::size_t at = mark + 1;
+        const bool negative = number[at] == '-';
+        if (number[at] == '+' || number[at] == '-') {
+            ++at;
+        }
+        constexpr long long kSaturated = 1'000'000'000'000LL;
+        for (; at < number.size(); ++at) {
+            exponent = std::min(kSaturated, exponent * 10 + (number[at] - '0'));
+        }
+        exponent = negative ? -exponent : exponent;
+    }
+    return leadingPlace + exponent >= 0;
+}
+
+Magnitude ReadMagnitude(std::string_view number) {
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        return {.value = 0.0, .overflow = IsOverflow(number)};
+    }
+    return {.value = value};
+}
+#else
+// strtod needs a terminating zero, hence the copy, and reads the current locale's decimal
+// point, which the copy therefore spells in place of the full stop. It rounds as exactly
+// as from_chars.
+Magnitude ReadMagnitude(std::string_view number) {
+    const std::string_view point = std::localeconv()->decimal_point;
+    std::string copy;
+    for (const char c : number) {
+        if (c == '.') {
+            copy += point;
+        } else {
+            copy += c;
+        }
+    }
+    errno = 0;
+    const double value = std::strtod(copy.c_str(), nullptr);
+    if (errno == ERANGE) {
+        return {.value = 0.0, .overflow = std::isinf(value)};
+    }
+    return {.value = value};
+}
+#endif
+
 }  // namespace
 
 ParsedValue ParseInputValue(std::string_view text) {
@@ -220,15 +276,11 @@ ParsedValue ParseInputValue(std::string_view text) {
         return {};
     }
     const std::string_view number = text.substr(span.mantissaAt, span.end - span.mantissaAt);
-    double magnitude = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (result.ec == std::errc::result_out_of_range) {
-        if (IsOverflow(number)) {
-            return {.value = 0.0F, .outOfRange = true};
-        }
-        magnitude = 0.0;
+    const Magnitude magnitude = ReadMagnitude(number);
+    if (magnitude.overflow) {
+        return {.value = 0.0F, .outOfRange = true};
     }
-    const double value = span.negative ? -magnitude : magnitude;
+    const double value = span.negative ? -magnitude.value : magnitude.value;
     const float single = RoundToSingle(value);
     return {.value = single, .outOfRange = std::isinf(single)};
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 // What the windows ask of the toolkit, the clipboard and the desktop shell, free of any
 // toolkit: the Linux program implements it through Qt (platform/qt), the Windows
-// program through Win32 (platform/win32), and tests through a recording double. Text
-// crosses this interface as UTF-8.
+// program through Win32 (platform/win32), the web page through the DOM (platform/web),
+// and tests through a recording double. Text crosses this interface as UTF-8.
+//
+// A page cannot wait inside a call: there a modal box or window is shown and the call
+// returns at once, and the page's controls hold back any selection or focus asked for
+// while it is open until it has closed.
 namespace ploxen::platform {
 
 // The caption of every message box, and the program's name wherever it is shown.
@@ -21,7 +26,7 @@ struct VersionNumbers {
 };
 
 // The window a message box or a shell request belongs to, as its toolkit knows it: a
-// QWidget on Linux, an HWND on Windows.
+// QWidget on Linux, an HWND on Windows, the window's object in the page.
 struct OwnerWindow {
     void* handle = nullptr;
     friend bool operator==(const OwnerWindow&, const OwnerWindow&) = default;
@@ -80,9 +85,12 @@ public:
     // focused or not, without any key filter; an empty clipboard changes nothing.
     virtual void PasteInto(TextBox& box) = 0;
 
-    // The clipboard's plain text as it stands now, empty when it holds none. A copy
-    // request reports nothing, so this is how a caller learns whether it took.
-    [[nodiscard]] virtual std::string ClipboardText() const = 0;
+    // Reads the clipboard's plain text, after every copy asked for before, and hands it to
+    // `then`, empty when it holds none or may not be read. A copy request reports nothing,
+    // so this is how a caller learns whether it took. The desktop's clipboard answers at
+    // once, before this returns; a browser's answers later, once its promise settles.
+    using ClipboardTextReader = std::function<void(std::string_view text)>;
+    virtual void ReadClipboardText(ClipboardTextReader then) = 0;
 
     // Asks the desktop to open the address with its default handler; true when it did.
     virtual bool OpenAddress(OwnerWindow owner, std::string_view address) = 0;

@@ -25,8 +25,8 @@ void QtServices::CopySelection(TextBox& box) { box.SendCopyRequest(); }
 
 void QtServices::PasteInto(TextBox& box) { box.SendPasteRequest(); }
 
-std::string QtServices::ClipboardText() const {
-    return ToUtf8(QGuiApplication::clipboard()->text());
+void QtServices::ReadClipboardText(ClipboardTextReader then) {
+    then(ToUtf8(QGuiApplication::clipboard()->text()));
 }
 
 bool QtServices::OpenAddress(OwnerWindow /*owner*/, std::string_view address) {

@@ -10,7 +10,7 @@ public:
     void ShowMessage(OwnerWindow owner, std::string_view text, MessageIcon icon) override;
     void CopySelection(TextBox& box) override;
     void PasteInto(TextBox& box) override;
-    [[nodiscard]] std::string ClipboardText() const override;
+    void ReadClipboardText(ClipboardTextReader then) override;
     bool OpenAddress(OwnerWindow owner, std::string_view address) override;
     void ShowModal(ModalWindow& window) override;
     [[nodiscard]] VersionNumbers ProgramVersion() const override;

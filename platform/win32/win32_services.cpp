@@ -29,7 +29,7 @@ void Win32Services::CopySelection(TextBox& box) { box.SendCopyRequest(); }
 
 void Win32Services::PasteInto(TextBox& box) { box.SendPasteRequest(); }
 
-std::string Win32Services::ClipboardText() const { return ToUtf8(ClipboardWideText()); }
+void Win32Services::ReadClipboardText(ClipboardTextReader then) { then(ToUtf8(ClipboardWideText())); }
 
 bool Win32Services::OpenAddress(OwnerWindow owner, std::string_view address) {
     // Most runs never open the home page.

@@ -25,6 +25,23 @@ void RecordingServices::PasteInto(platform::TextBox& box) {
     }
 }
 
+void RecordingServices::ReadClipboardText(ClipboardTextReader then) {
+    ++clipboardReads;
+    if (clipboardAnswersLater) {
+        heldReads_.push_back(std::move(then));
+        return;
+    }
+    then(clipboard.value_or(""));
+}
+
+void RecordingServices::AnswerClipboardReads() {
+    std::vector<ClipboardTextReader> reads;
+    reads.swap(heldReads_);
+    for (const ClipboardTextReader& then : reads) {
+        then(clipboard.value_or(""));
+    }
+}
+
 bool RecordingServices::OpenAddress(platform::OwnerWindow owner, std::string_view address) {
     openedAddresses.emplace_back(address);
     shellOwners.push_back(owner);

@@ -25,7 +25,7 @@ public:
                      platform::MessageIcon icon) override;
     void CopySelection(platform::TextBox& box) override;
     void PasteInto(platform::TextBox& box) override;
-    [[nodiscard]] std::string ClipboardText() const override { return clipboard.value_or(""); }
+    void ReadClipboardText(ClipboardTextReader then) override;
     bool OpenAddress(platform::OwnerWindow owner, std::string_view address) override;
     void ShowModal(platform::ModalWindow& window) override;
     [[nodiscard]] platform::VersionNumbers ProgramVersion() const override { return version; }
@@ -34,6 +34,9 @@ public:
     // test checks that precondition instead of reading past the end.
     [[nodiscard]] std::optional<Message> OnlyMessage() const;
 
+    // Answers the reads held back while clipboardAnswersLater, in the order asked.
+    void AnswerClipboardReads();
+
     // What was asked.
     std::vector<Message> messages;
     std::vector<std::string> openedAddresses;
@@ -41,10 +44,14 @@ public:
     std::vector<platform::ModalWindow*> modalWindows;
     int copyRequests = 0;
     int pasteRequests = 0;
+    int clipboardReads = 0;
 
     // What the test chooses.
     std::optional<std::string> clipboard;  // no value: the clipboard holds no text
     bool clipboardRefusesCopies = false;
+    // Reads are answered when the test calls AnswerClipboardReads, as a browser's are
+    // once their promise settles; otherwise at once, as the desktop's are.
+    bool clipboardAnswersLater = false;
     bool shellOpensAddresses = true;
     platform::VersionNumbers version{.major = 2, .minor = 7, .revision = 0};
 
@@ -52,6 +59,9 @@ public:
     // looks at the windows, or works the modal window, from here.
     std::function<void(const Message&)> whileMessageShown;
     std::function<void(platform::ModalWindow&)> whileModal;
+
+private:
+    std::vector<ClipboardTextReader> heldReads_;
 };
 
 }  // namespace ploxen::testing

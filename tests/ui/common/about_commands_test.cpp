@@ -74,5 +74,21 @@ TEST_F(AboutBoxLink, WhenTheClipboardKeepsOlderTextTheMessageGivesTheAddress) {
                            "Please open http://www.example.com/ in your browser.");
 }
 
+// A browser reads the clipboard back only after the click's handler has returned: the
+// warning waits for that answer, and then says what the clipboard held.
+TEST_F(AboutBoxLink, TheWarningWaitsForTheClipboardToBeReadBack) {
+    services.shellOpensAddresses = false;
+    services.clipboardAnswersLater = true;
+    OpenHomePage(box, services);
+
+    EXPECT_EQ(services.clipboardReads, 1);
+    EXPECT_TRUE(services.messages.empty());
+    services.AnswerClipboardReads();
+    const auto shown = services.OnlyMessage();
+    ASSERT_TRUE(shown.has_value()) << services.messages.size() << " messages";
+    EXPECT_EQ(shown->text, "Error launching default web browser!\r\nURL copied to clipboard.");
+    EXPECT_EQ(shown->owner, box.Box());
+}
+
 }  // namespace
 }  // namespace ploxen::about_box

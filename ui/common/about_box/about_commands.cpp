@@ -30,16 +30,18 @@ void OpenHomePage(AboutBoxControls& controls, platform::Services& services) {
     // A copy request reports nothing, so only the clipboard itself can tell whether the
     // address is there to be pasted; telling the user it is when it is not leaves them
     // with nothing.
-    std::string message{about_texts::kBrowserFailed};
-    message += about_texts::kLineBreak;
-    if (services.ClipboardText() == address) {
-        message += about_texts::kAddressCopied;
-    } else {
-        message += about_texts::kPleaseOpenBefore;
-        message += address;
-        message += about_texts::kPleaseOpenAfter;
-    }
-    services.ShowMessage(controls.Box(), message, platform::MessageIcon::Warning);
+    services.ReadClipboardText([&controls, &services, address](std::string_view clipboard) {
+        std::string message{about_texts::kBrowserFailed};
+        message += about_texts::kLineBreak;
+        if (clipboard == address) {
+            message += about_texts::kAddressCopied;
+        } else {
+            message += about_texts::kPleaseOpenBefore;
+            message += address;
+            message += about_texts::kPleaseOpenAfter;
+        }
+        services.ShowMessage(controls.Box(), message, platform::MessageIcon::Warning);
+    });
 }
 
 }  // namespace ploxen::about_box

@@ -30,7 +30,9 @@ std::string HomePageAddress();
 
 // The link's Click: asks the shell to open the home page; when it cannot, puts the
 // address on the clipboard through txtCopy and says so, or, when the clipboard did not
-// take it, tells the user the address to open by hand.
+// take it, tells the user the address to open by hand. The message comes once the
+// clipboard has been read back, which in a browser is after this returns: the controls
+// and the services must outlive that.
 void OpenHomePage(AboutBoxControls& controls, platform::Services& services);
 
 }  // namespace ploxen::about_box

@@ -1,0 +1,13 @@
+// Serves the built site for a person to try (make serve-web):
+//   node scripts/web/serve.mjs SITE_DIR [PORT]
+// on http://127.0.0.1:PORT/ (8080 by default) until interrupted.
+import { argv, exit } from 'node:process';
+import { serveSite } from './site_server.mjs';
+
+const [folder, port = '8080'] = argv.slice(2);
+if (!folder) {
+    console.error('usage: node serve.mjs SITE_DIR [PORT]');
+    exit(2);
+}
+const site = await serveSite(folder, { port: Number(port) });
+console.log(`Ploxen is served on ${site.url} (Ctrl+C stops it)`);

@@ -1,0 +1,62 @@
+// Writes the page's generated files at build time, from the same tables the window's
+// code uses, so that nothing the page shows is typed twice:
+//   page_generator SITE_DIR HAND_WRITTEN_CSS
+// writes SITE_DIR/index.html, SITE_DIR/manifest.webmanifest and SITE_DIR/ploxen.css
+// (the hand-written style sheet followed by the generated rules). Built as wasm32-wasi and
+// run under Node's WASI, it needs absolute paths.
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "ui/web/page/page_markup.h"
+#include "ui/web/page/site_files.h"
+
+namespace {
+
+// C's streams: the wasm32 libc++ has no file streams.
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+File OpenFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
+
+std::string ReadFile(const std::string& path) {
+    std::string contents;
+    if (const File file = OpenFile(path, "rb")) {
+        std::array<char, 4096> chunk{};
+        for (std::size_t got = 0; (got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;) {
+            contents.append(chunk.data(), got);
+        }
+    }
+    return contents;
+}
+
+bool WriteFile(const std::string& path, std::string_view contents) {
+    File file = OpenFile(path, "wb");
+    return file && std::fwrite(contents.data(), 1, contents.size(), file.get()) == contents.size() &&
+           std::fclose(file.release()) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::span arguments(argv, static_cast<std::size_t>(argc));
+    if (arguments.size() != 3) {
+        std::fputs("usage: page_generator SITE_DIR HAND_WRITTEN_CSS\n", stderr);
+        return 2;
+    }
+    const std::string site{arguments[1]};
+    const std::string css = ReadFile(arguments[2]);
+    namespace files = ploxen::web::site;
+    const auto path = [&site](std::string_view file) { return site + "/" + std::string{file}; };
+    const bool written = !css.empty() &&
+                         WriteFile(path(files::kPage), ploxen::web::PageMarkup()) &&
+                         WriteFile(path(files::kManifest), ploxen::web::PageManifest()) &&
+                         WriteFile(path(files::kStyleSheet), css + ploxen::web::PageStyle());
+    if (!written) {
+        std::fputs("page_generator: could not read the style sheet or write the site\n", stderr);
+        return 1;
+    }
+    return 0;
+}

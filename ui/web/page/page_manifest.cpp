@@ -1,0 +1,30 @@
+#include <string>
+
+#include "platform/services.h"
+#include "ui/web/page/page_markup.h"
+#include "ui/web/page/site_files.h"
+
+namespace ploxen::web {
+
+namespace {
+
+std::string Quoted(std::string_view text) { return "\"" + std::string{text} + "\""; }
+
+std::string Icon(std::string_view file, std::string_view sizes, std::string_view type) {
+    return "{\"src\":" + Quoted(file) + ",\"sizes\":" + Quoted(sizes) + ",\"type\":" + Quoted(type) + "}";
+}
+
+}  // namespace
+
+// Installable as an app of its own window, which starts at the page itself.
+std::string PageManifest() {
+    const std::string name = Quoted(platform::kProgramName);
+    return "{\"name\":" + name + ",\"short_name\":" + name +
+           R"(,"id":"./","start_url":"./","scope":"./","display":"standalone")" +
+           ",\"theme_color\":" + Quoted(site::kThemeColour) +
+           ",\"background_color\":" + Quoted(site::kBackgroundColour) + ",\"icons\":[" +
+           Icon(site::kIcon192, "192x192", "image/png") + "," + Icon(site::kIcon512, "512x512", "image/png") +
+           "," + Icon(site::kIcon, "any", "image/svg+xml") + "]}\n";
+}
+
+}  // namespace ploxen::web

@@ -84,6 +84,10 @@ for file in "$@"; do
             check_named "$file"
             [ "$(zipinfo -1 "$file" | grep -cv "^ploxen-$version-web/" || true)" = 0 ] ||
                 disagree "$file" "not every file is in ploxen-$version-web/"
+            # The service worker's cache is named after the version, so that a new one
+            # replaces the old site in a visitor's browser.
+            unzip -p "$file" "ploxen-$version-web/sw.js" 2>/dev/null | grep -q "ploxen-$version-" ||
+                disagree "$file" "its service worker names no cache of $version"
             ;;
         *) continue ;;
     esac

@@ -4,7 +4,7 @@
 #   ploxen_<version>_<arch>.deb   the Debian package, as make package builds it
 #   Ploxen.exe                    the portable Windows program
 #   Ploxen-<version>-setup.exe    its installer, which installs that very Ploxen.exe
-#   ploxen-<version>-web.zip      the web site, on a commit that has make web
+#   ploxen-<version>-web.zip      the web site
 #   ploxen-<version>.tar.gz       the commit's sources
 # A work tree with uncommitted changes is refused. In an unpacked sources tarball, where
 # there is no git, it builds the same files from those sources, all but the tarball.
@@ -72,16 +72,11 @@ run_logged "$work/windows-configure.log" cmake -S "$export_dir" -B "$work/window
 run_logged "$work/windows-build.log" cmake --build "$work/windows" -j "$jobs"
 cp "$work/windows/ui/win32/Ploxen.exe" "$work/windows/Ploxen-$version-setup.exe" "$staging/"
 
-# The web site, which make web builds into build-web/site; a commit without make web has
-# no web front end, and so no web download.
-if make -C "$export_dir" -n web >/dev/null 2>&1; then
-    echo "Building the web site (log: $work/web.log)"
-    run_logged "$work/web.log" make -C "$export_dir" web JOBS="$jobs"
-    bash "$export_dir/scripts/release/zip-folder.sh" "$export_dir/build-web/site" \
-        "$staging/$name-web.zip" "$name-web"
-else
-    echo "No make web on this commit: $name-web.zip skipped"
-fi
+# The web site, which make web builds into build-web/site.
+echo "Building the web site (log: $work/web.log)"
+run_logged "$work/web.log" make -C "$export_dir" web JOBS="$jobs"
+bash "$export_dir/scripts/release/zip-folder.sh" "$export_dir/build-web/site" \
+    "$staging/$name-web.zip" "$name-web"
 
 # The checksums, in the order of the names' bytes whatever the locale, as sha256sum -c reads them.
 (cd "$staging" && export LC_ALL=C && files=(*) && sha256sum -- "${files[@]}" >SHA256SUMS)

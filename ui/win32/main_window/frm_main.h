@@ -8,6 +8,7 @@
 #include "platform/win32/accessible_annotations.h"
 #include "platform/win32/edit_box.h"
 #include "ui/common/main_window/main_window_commands.h"
+#include "ui/win32/program_icon.h"
 #include "ui/win32/screen_reader_texts.h"
 
 namespace ploxen::win32 {
@@ -38,10 +39,6 @@ public:
     LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    void BuildControls();
-    void BuildMenus();
-    void LayOut(UINT dpi);
-
     // What the shared commands do to the controls.
     platform::TextBox& txtInput() override { return txtInputBox_; }
     platform::TextBox& txtCopy() override { return txtCopyBox_; }
@@ -69,11 +66,11 @@ private:
     platform::Services& services_;
     platform::AccessibleAnnotations& annotations_;
     ScreenReaderTexts speech_;
+    // Freed after the destructor has destroyed the window that shows them.
+    WindowIcons icons_;
     HWND window_ = nullptr;
     HACCEL shortcuts_ = nullptr;
     HFONT font_ = nullptr;
-    HICON bigIcon_ = nullptr;
-    HICON smallIcon_ = nullptr;
     // The control that had the focus when the window was last deactivated, so that
     // closing a message box hands the focus back to it.
     HWND focusWhenInactive_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/fixed_texts.h"
 #include "platform/win32/edit_box.h"
@@ -161,7 +162,9 @@ public:
     }
     void CopySelection(platform::TextBox& box) override { real_.CopySelection(box); }
     void PasteInto(platform::TextBox& box) override { real_.PasteInto(box); }
-    [[nodiscard]] std::string ClipboardText() const override { return real_.ClipboardText(); }
+    void ReadClipboardText(ClipboardTextReader then) override {
+        real_.ReadClipboardText(std::move(then));
+    }
     bool OpenAddress(platform::OwnerWindow /*owner*/, std::string_view /*address*/) override {
         return false;
     }

@@ -84,12 +84,12 @@ test-web: web configure
 DIST_DIR ?= dist
 RELEASE_PACKAGES = g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
 .PHONY: release test-reproducible
-release:
-	bash scripts/install-deps.sh $(RELEASE_PACKAGES)
+release: node
+	bash scripts/install-deps.sh $(RELEASE_PACKAGES) $(WEB_PACKAGES)
 	bash scripts/release/release.sh $(DIST_DIR) $(JOBS)
 
-test-reproducible:
-	bash scripts/install-deps.sh $(RELEASE_PACKAGES) faketime locales diffoscope-minimal
+test-reproducible: node
+	bash scripts/install-deps.sh $(RELEASE_PACKAGES) $(WEB_PACKAGES) faketime locales diffoscope-minimal
 	bash scripts/release/test-reproducible.sh $(JOBS)
 
 # Everything, windows included, with AddressSanitizer and UndefinedBehaviorSanitizer;

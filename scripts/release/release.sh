@@ -24,7 +24,7 @@ name=ploxen-$version
 work=$source_dir/build-release
 export_dir=$work/$name
 staging=$work/dist
-for tool in git gzip tar sha256sum cmake makensis zip dpkg-architecture; do
+for tool in git gzip tar sha256sum cmake makensis zip dpkg-architecture node clang++-19 wasm-opt; do
     command -v "$tool" >/dev/null || fail "$tool not found (make release installs it)"
 done
 
@@ -72,11 +72,13 @@ run_logged "$work/windows-configure.log" cmake -S "$export_dir" -B "$work/window
 run_logged "$work/windows-build.log" cmake --build "$work/windows" -j "$jobs"
 cp "$work/windows/ui/win32/Ploxen.exe" "$work/windows/Ploxen-$version-setup.exe" "$staging/"
 
-# The web site, which make web builds into build-web/site.
-echo "Building the web site (log: $work/web.log)"
-run_logged "$work/web.log" make -C "$export_dir" web JOBS="$jobs"
-bash "$export_dir/scripts/release/zip-folder.sh" "$export_dir/build-web/site" \
-    "$staging/$name-web.zip" "$name-web"
+# The web site, a size-optimised build without the tests, as make web builds it.
+echo "Building the web site (logs: $work/web-*.log)"
+run_logged "$work/web-configure.log" cmake -S "$export_dir" -B "$work/web" \
+    -DCMAKE_TOOLCHAIN_FILE="$export_dir/cmake/wasm32-wasi.cmake" \
+    -DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_BUILD_TESTS=OFF
+run_logged "$work/web-build.log" cmake --build "$work/web" -j "$jobs"
+bash "$export_dir/scripts/release/zip-folder.sh" "$work/web/site" "$staging/$name-web.zip" "$name-web"
 
 # The checksums, in the order of the names' bytes whatever the locale, as sha256sum -c reads them.
 (cd "$staging" && export LC_ALL=C && files=(*) && sha256sum -- "${files[@]}" >SHA256SUMS)

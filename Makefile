@@ -68,13 +68,21 @@ serve-web: web
 	node scripts/web/serve.mjs $(WEB_DIR)/site 8080
 
 # The web build's tests: the native driver of the desktop build against the wasm one,
-# then the page in headless Chromium.
+# then the page's scenarios in each of WEB_ENGINES (Chromium and Firefox headless,
+# WebKitGTK's MiniBrowser on a virtual X display). `make test-web WEB_ENGINES=firefox`
+# runs one engine's alone. The run ends with what each engine left out, and why, and any
+# scenario that hung and was run again.
+WEB_ENGINES ?= chromium firefox webkit
+WEB_TEST_PACKAGES = chromium firefox-esr webkit2gtk-driver xvfb xauth openbox x11-utils
 test-web: web configure
-	bash scripts/install-deps.sh chromium
+	bash scripts/install-deps.sh $(WEB_TEST_PACKAGES)
 	npm ci --no-fund --no-audit
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target differential_driver
-	$(WEB_CONFIGURE) -DPLOXEN_NATIVE_DIFFERENTIAL_DRIVER=$(CURDIR)/$(BUILD_DIR)/tests/web/differential/differential_driver
-	ctest --test-dir $(WEB_DIR) --output-on-failure
+	$(WEB_CONFIGURE) -DPLOXEN_NATIVE_DIFFERENTIAL_DRIVER=$(CURDIR)/$(BUILD_DIR)/tests/web/differential/differential_driver \
+		-DPLOXEN_WEB_ENGINES="$(WEB_ENGINES)"
+	rm -f $(WEB_DIR)/browser-report.tsv
+	ctest --test-dir $(WEB_DIR) --output-on-failure; status=$$?; \
+		if [ -f $(WEB_DIR)/browser-report.tsv ]; then sort -u $(WEB_DIR)/browser-report.tsv; fi; exit $$status
 
 # Every download of the current commit, with SHA256SUMS, in $(DIST_DIR): the Debian package,
 # Ploxen.exe, its installer, the web site's zip and the sources, built once each, without

@@ -1,6 +1,7 @@
 // A static file server for the built site on 127.0.0.1, as any static host would serve
 // it: each file as it is, with its media type. It records every request, and can be
-// stopped, or pointed at another folder, while the browser keeps the page.
+// stopped, or pointed at another folder, while the browser keeps the page. Tests may add
+// pages of their own beside the site's files: { pages: { '/path.html': html } }.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -15,12 +16,17 @@ const kTypes = {
     '.png': 'image/png',
 };
 
-export async function serveSite(folder, { port = 0 } = {}) {
+export async function serveSite(folder, { port = 0, pages = {} } = {}) {
     const requests = [];
     let root = folder;
     const server = createServer(async (request, response) => {
         requests.push(request.url);
         let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+        if (Object.hasOwn(pages, path)) {
+            response.writeHead(200, { 'Content-Type': kTypes['.html'] });
+            response.end(pages[path]);
+            return;
+        }
         if (path.endsWith('/')) path += 'index.html';
         const file = normalize(join(root, path));
         try {

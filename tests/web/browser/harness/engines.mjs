@@ -1,0 +1,49 @@
+// The three engines the page is tested in, each from Debian's own packages: what starts
+// one, what sets its browsers apart, and what its driver cannot do that a person can,
+// with the reason, so that a run prints every check an engine leaves out.
+import { launchChromium, launchFirefox } from './puppeteer_engines.mjs';
+import { launchWebKit } from './webkit_engine.mjs';
+
+export const kEngineNames = ['chromium', 'firefox', 'webkit'];
+
+// A check needs one of these of the engine: `lacks` says why the engine cannot, where it
+// cannot.
+const kEngines = {
+    chromium: {
+        launch: launchChromium,
+        // Chromium emulates touch, schemes and colours per page: one browser serves all.
+        browserKey: () => 'one',
+        lacks: {},
+    },
+    firefox: {
+        launch: launchFirefox,
+        // Firefox takes touch, the scheme and forced colours from its profile's preferences.
+        browserKey: (options) => JSON.stringify([Boolean(options.touch), options.scheme ?? 'light',
+            Boolean(options.forcedColors)]),
+        lacks: {
+            composition: 'WebDriver BiDi has no input method to compose text with',
+            installPrompt: 'Firefox offers no installing of web apps',
+            clipboardRefusal: 'Firefox asks by a Paste button of its own, which no driver can press or refuse; '
+                + 'its tests allow the clipboard through the testing preference dom.events.testing.asyncClipboard',
+        },
+    },
+    webkit: {
+        launch: launchWebKit,
+        browserKey: (options) => options.scheme ?? 'light',
+        lacks: {
+            touch: 'WebKitGTK on a desktop has no touch screen and reports no coarse pointer; its taps are clicks',
+            forcedColors: 'WebKit has no forced-colours mode',
+            composition: 'classic WebDriver has no input method to compose text with',
+            installPrompt: 'WebKitGTK offers no installing of web apps',
+            clipboard: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
+            clipboardRefusal: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
+            pageErrorsAtLoad: 'classic WebDriver reports no page errors; those after the page has loaded are watched',
+        },
+    },
+};
+
+export function engineNamed(name) {
+    const engine = kEngines[name];
+    if (!engine) throw new Error(`no engine "${name}": PLOXEN_ENGINE is one of ${kEngineNames.join(', ')}`);
+    return { name, ...engine };
+}

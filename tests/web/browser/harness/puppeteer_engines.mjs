@@ -1,0 +1,183 @@
+// Chromium over the DevTools protocol and Firefox ESR over WebDriver BiDi, both Debian's
+// own builds driven by npm's puppeteer-core. What the two drivers cannot do alike is
+// named here, each where it is worked round.
+import { env } from 'node:process';
+import puppeteer from 'puppeteer-core';
+import { findAll } from './in_page.mjs';
+import { splitChord } from './keys.mjs';
+
+// Kept from reaching out for updates, sync and components: the network here is closed.
+const kChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+class PuppeteerTab {
+    constructor(engine, page, context, options) {
+        this.engine = engine;
+        this.page = page;
+        this.context = context;
+        this.options = options;
+        this.document = page;
+        this.errors = [];
+        page.on('pageerror', (error) => this.errors.push(String(error.message ?? error)));
+    }
+
+    async goto(url) {
+        this.document = this.page;
+        await this.page.goto(url);
+    }
+
+    async reload() {
+        this.document = this.page;
+        await this.page.reload();
+    }
+
+    // Evaluated as text, which the page's Content Security Policy does not govern.
+    run(source) {
+        return this.document.evaluate(source);
+    }
+
+    element(query) {
+        return this.document.evaluateHandle(`(${findAll})(${JSON.stringify(query)})[0] ?? null`);
+    }
+
+    async click(handle) {
+        await handle.click();
+    }
+
+    async tap(handle) {
+        await handle.tap();
+    }
+
+    async clickAt(x, y) {
+        await this.page.mouse.click(x, y);
+    }
+
+    async press(chord) {
+        const { modifiers, key } = splitChord(chord);
+        for (const modifier of modifiers) await this.page.keyboard.down(modifier);
+        await this.page.keyboard.press(key);
+        for (const modifier of [...modifiers].reverse()) await this.page.keyboard.up(modifier);
+    }
+
+    async type(text) {
+        await this.page.keyboard.type(text);
+    }
+
+    screenshot() {
+        return this.page.screenshot({ type: 'png', captureBeyondViewport: false });
+    }
+
+    async enterFrame(selector) {
+        const frame = await (await this.page.$(selector)).contentFrame();
+        this.document = frame;
+    }
+
+    // The next tab the page opens: its address, once loaded, and whether it can reach
+    // back to its opener.
+    async nextTab(action) {
+        const opened = this.context.waitForTarget((target) => target.type() === 'page' && target.opener() !== undefined,
+            { timeout: 10000 });
+        await action();
+        const target = await opened;
+        const page = await target.page();
+        await page.waitForFunction(() => document.readyState === 'complete');
+        return {
+            url: page.url(),
+            hasOpener: await page.evaluate('window.opener !== null'),
+            close: () => page.close(),
+        };
+    }
+
+    async close() {
+        await this.context.close();
+    }
+}
+
+class PuppeteerEngine {
+    constructor(name, browser, config) {
+        this.name = name;
+        this.browser = browser;
+        this.config = config;
+    }
+
+    async version() {
+        return this.browser.version();
+    }
+
+    async newTab(options) {
+        const context = await this.browser.createBrowserContext();
+        const page = await context.newPage();
+        const screen = options.screen;
+        await page.setViewport({
+            width: screen.width, height: screen.height, deviceScaleFactor: options.scale ?? 1,
+            isMobile: Boolean(options.touch), hasTouch: Boolean(options.touch),
+        });
+        if (this.name === 'chromium') {
+            // Chromium emulates the schemes per page; Firefox takes them from the profile.
+            // puppeteer's own emulation knows no forced-colors: the protocol's does.
+            const session = await page.createCDPSession();
+            await session.send('Emulation.setEmulatedMedia', {
+                features: [
+                    { name: 'prefers-color-scheme', value: options.scheme ?? 'light' },
+                    { name: 'forced-colors', value: options.forcedColors ? 'active' : 'none' },
+                ],
+            });
+        }
+        const tab = new PuppeteerTab(this, page, context, options);
+        if (options.clipboard && this.name === 'chromium') {
+            await context.overridePermissions(options.origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        }
+        return tab;
+    }
+
+    async close() {
+        await this.browser.close();
+    }
+
+    kill() {
+        this.browser.process()?.kill('SIGKILL');
+    }
+}
+
+// The settings a Firefox profile needs for what Chromium emulates per page: a touch screen
+// with a coarse pointer, the dark scheme, a forced-colours (high contrast) theme; and the
+// testing preference that lets automation read the clipboard without Firefox's own
+// Paste button, which no driver can press.
+function firefoxPreferences(config) {
+    const preferences = {
+        'dom.events.testing.asyncClipboard': true,
+        'layout.css.prefers-color-scheme.content-override': config.scheme === 'dark' ? 0 : 1,
+        'network.proxy.type': 1,
+        'network.proxy.http': '127.0.0.1',
+        'network.proxy.http_port': config.proxyPort,
+        'browser.shell.checkDefaultBrowser': false,
+    };
+    if (config.touch) {
+        Object.assign(preferences, {
+            'dom.w3c_touch_events.enabled': 1, 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1,
+        });
+    }
+    if (config.forcedColors) preferences['browser.display.document_color_use'] = 2;
+    return preferences;
+}
+
+export async function launchChromium(config) {
+    const browser = await puppeteer.launch({
+        executablePath: env.PLOXEN_CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        args: [...kChromiumFlags, `--proxy-server=http://127.0.0.1:${config.proxyPort}`, ...(config.flags ?? [])],
+        protocolTimeout: 30000,
+    });
+    return new PuppeteerEngine('chromium', browser, config);
+}
+
+export async function launchFirefox(config) {
+    const browser = await puppeteer.launch({
+        browser: 'firefox',
+        executablePath: env.PLOXEN_FIREFOX ?? '/usr/bin/firefox-esr',
+        headless: true,
+        extraPrefsFirefox: firefoxPreferences(config),
+        protocolTimeout: 30000,
+    });
+    return new PuppeteerEngine('firefox', browser, config);
+}

@@ -1,0 +1,229 @@
+// WebKitGTK: Debian's WebKitWebDriver driving its MiniBrowser on the X display the run
+// gives it (an Xvfb), through npm's selenium-webdriver. Classic WebDriver only: no
+// protocol to emulate a screen, a scheme or touch, so each is had another way, or not at
+// all (see kWebKitLacks in engines.mjs).
+import { execFile } from 'node:child_process';
+import { env } from 'node:process';
+import { promisify } from 'node:util';
+import webdriver from 'selenium-webdriver';
+import remote from 'selenium-webdriver/remote/index.js';
+import portprober from 'selenium-webdriver/net/portprober.js';
+import { findAll } from './in_page.mjs';
+import { splitChord } from './keys.mjs';
+
+const { Builder, By, Capabilities, Key, Origin } = webdriver;
+const run = promisify(execFile);
+
+const kMiniBrowser = env.PLOXEN_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// MiniBrowser keeps its window at least this wide; a narrower screen is a frame of that
+// size at the top left of the page (see screenFrameUrl).
+const kNarrowestWindow = 480;
+
+const kKeys = {
+    Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
+    ArrowDown: Key.ARROW_DOWN, ArrowUp: Key.ARROW_UP, ArrowLeft: Key.ARROW_LEFT, ArrowRight: Key.ARROW_RIGHT,
+    Home: Key.HOME, End: Key.END, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN, Space: Key.SPACE,
+    Shift: Key.SHIFT, Control: Key.CONTROL, Alt: Key.ALT, Meta: Key.META,
+};
+
+function keyOf(name) {
+    if (name.length === 1) return name;
+    const key = kKeys[name];
+    if (!key) throw new Error(`no WebDriver key for ${name}`);
+    return key;
+}
+
+// The page of the given address in a frame of the screen's size: how a screen narrower
+// than MiniBrowser's window is had.
+export function screenFrameUrl(hostUrl, screen, url) {
+    const search = new URLSearchParams({ width: screen.width, height: screen.height, src: url });
+    return `${hostUrl}?${search}`;
+}
+
+class WebKitTab {
+    constructor(engine, driver, options) {
+        this.engine = engine;
+        this.driver = driver;
+        this.options = options;
+        this.framed = options.screen.width < kNarrowestWindow;
+        this.frameSelector = null;
+    }
+
+    async goto(url) {
+        await this.driver.switchTo().defaultContent();
+        this.frameSelector = null;
+        if (this.framed) {
+            await this.driver.get(screenFrameUrl(this.options.screenHost, this.options.screen, url));
+            await this.enterFrame('#screen');
+        } else {
+            await this.driver.get(url);
+        }
+    }
+
+    async reload() {
+        await this.driver.switchTo().defaultContent();
+        const selector = this.frameSelector;
+        if (selector) {
+            await this.driver.executeScript('document.querySelector(arguments[0]).contentWindow.location.reload()', selector);
+            await this.driver.sleep(200);
+            await this.enterFrame(selector);
+        } else {
+            await this.driver.navigate().refresh();
+        }
+    }
+
+    // A promise's value is awaited by WebDriver itself.
+    run(source) {
+        return this.driver.executeScript(`return ${source}`);
+    }
+
+    async element(query) {
+        return this.driver.executeScript(`return (${findAll})(${JSON.stringify(query)})[0] ?? null`);
+    }
+
+    // A person's click: the pointer moved to the element's middle, pressed and released.
+    async click(handle) {
+        await this.driver.executeScript('arguments[0].scrollIntoView({block: "nearest", inline: "nearest"})', handle);
+        await this.driver.actions({ async: true }).move({ origin: handle }).press().release().perform();
+    }
+
+    // WebKitGTK on a desktop has no touch screen, so a tap is the pointer's click.
+    async tap(handle) {
+        await this.click(handle);
+    }
+
+    async clickAt(x, y) {
+        await this.driver.actions({ async: true })
+            .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press().release().perform();
+    }
+
+    async press(chord) {
+        const { modifiers, key } = splitChord(chord);
+        let actions = this.driver.actions({ async: true });
+        for (const modifier of modifiers) actions = actions.keyDown(keyOf(modifier));
+        actions = actions.keyDown(keyOf(key)).keyUp(keyOf(key));
+        for (const modifier of [...modifiers].reverse()) actions = actions.keyUp(keyOf(modifier));
+        await actions.perform();
+    }
+
+    async type(text) {
+        let actions = this.driver.actions({ async: true });
+        for (const character of text) actions = actions.keyDown(character).keyUp(character);
+        await actions.perform();
+    }
+
+    async screenshot() {
+        if (this.frameSelector) {
+            await this.driver.switchTo().defaultContent();
+            const frame = await this.driver.findElement(By.css(this.frameSelector));
+            const png = await frame.takeScreenshot();
+            await this.driver.switchTo().frame(frame);
+            return Buffer.from(png, 'base64');
+        }
+        return Buffer.from(await this.driver.takeScreenshot(), 'base64');
+    }
+
+    async enterFrame(selector) {
+        const frame = await this.driver.wait(async () => {
+            const found = await this.driver.findElements(By.css(selector));
+            return found[0];
+        }, 10000);
+        await this.driver.switchTo().frame(frame);
+        this.frameSelector = selector;
+    }
+
+    async nextTab(action) {
+        const before = await this.driver.getAllWindowHandles();
+        const ours = await this.driver.getWindowHandle();
+        await action();
+        const handle = await this.driver.wait(async () => {
+            const now = await this.driver.getAllWindowHandles();
+            return now.find((candidate) => !before.includes(candidate));
+        }, 10000);
+        await this.driver.switchTo().window(handle);
+        await this.driver.wait(() => this.driver.executeScript('return document.readyState === "complete"'), 10000);
+        const opened = {
+            url: await this.driver.getCurrentUrl(),
+            hasOpener: await this.driver.executeScript('return window.opener !== null'),
+        };
+        await this.driver.close();
+        await this.driver.switchTo().window(ours);
+        if (this.frameSelector) await this.enterFrame(this.frameSelector);
+        return { ...opened, close: async () => {} };
+    }
+
+    async close() {
+        await this.driver.quit();
+    }
+}
+
+class WebKitEngine {
+    constructor(service, config) {
+        this.name = 'webkit';
+        this.service = service;
+        this.config = config;
+        this.tabs = new Set();
+    }
+
+    async version() {
+        const { stdout } = await run('/usr/bin/WebKitWebDriver', ['--version']);
+        return stdout.trim();
+    }
+
+    async newTab(options) {
+        const capabilities = new Capabilities();
+        capabilities.set('browserName', 'MiniBrowser');
+        capabilities.set('webkitgtk:browserOptions', { binary: kMiniBrowser, args: ['--automation'] });
+        capabilities.set('proxy', {
+            proxyType: 'manual', httpProxy: `127.0.0.1:${this.config.proxyPort}`, noProxy: ['127.0.0.1', 'localhost'],
+        });
+        const driver = await new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
+        const tab = new WebKitTab(this, driver, options);
+        this.tabs.add(tab);
+        const close = tab.close.bind(tab);
+        tab.close = async () => {
+            this.tabs.delete(tab);
+            await close();
+        };
+        await this.fitWindow(driver, options.screen);
+        return tab;
+    }
+
+    // The window sized so that its page is the screen's size: MiniBrowser's own bars take
+    // some of the window.
+    async fitWindow(driver, screen) {
+        const width = Math.max(screen.width, kNarrowestWindow);
+        const height = screen.height;
+        await driver.manage().window().setRect({ x: 0, y: 0, width, height });
+        for (let attempt = 0; attempt < 3; ++attempt) {
+            const [innerWidth, innerHeight] = await driver.executeScript('return [innerWidth, innerHeight]');
+            if (innerWidth === width && innerHeight === height) return;
+            const rect = await driver.manage().window().getRect();
+            await driver.manage().window().setRect({
+                x: 0, y: 0, width: rect.width + width - innerWidth, height: rect.height + height - innerHeight,
+            });
+        }
+    }
+
+    async close() {
+        for (const tab of [...this.tabs]) await tab.close().catch(() => {});
+        await this.service.kill();
+    }
+
+    kill() {
+        this.service.kill();
+        execFile('pkill', ['-KILL', '-f', kMiniBrowser], () => {});
+    }
+}
+
+export async function launchWebKit(config) {
+    if (!env.DISPLAY) throw new Error('WebKitGTK needs an X display: run the WebKit tests under xvfb-run');
+    const port = await portprober.findFreePort();
+    // GTK's dark theme is what WebKitGTK takes the dark scheme from.
+    const theme = config.scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita';
+    const service = new remote.DriverService('/usr/bin/WebKitWebDriver', {
+        port, args: [`--port=${port}`], loopback: true, env: { ...env, GTK_THEME: theme },
+    });
+    await service.start(10000);
+    return new WebKitEngine(service, config);
+}

@@ -28,6 +28,11 @@ const MSAAPROPID& PropertyOf(AnnotatedText property) {
 
 }  // namespace
 
+OleaccAnnotations::OleaccAnnotations(IAccPropServices& services)
+    : loaded_(true), services_(&services) {
+    services_->AddRef();
+}
+
 OleaccAnnotations::~OleaccAnnotations() {
     if (services_ != nullptr) {
         services_->Release();

@@ -36,6 +36,9 @@ public:
 class OleaccAnnotations final : public AccessibleAnnotations {
 public:
     OleaccAnnotations() = default;
+    // Through services that the caller already has, held until this ends; COM is then
+    // the caller's to initialise, and nothing is loaded.
+    explicit OleaccAnnotations(IAccPropServices& services);
     OleaccAnnotations(const OleaccAnnotations&) = delete;
     OleaccAnnotations& operator=(const OleaccAnnotations&) = delete;
     ~OleaccAnnotations() override;

@@ -1,14 +1,17 @@
 // What Ploxen.exe tells a screen reader beyond what Windows works out itself: each
-// control's annotations, through a recording double, the first time a reader asks; and
-// the hidden labels that Windows' own naming rule reads. Wine shows neither (it makes no
-// annotation and names no list box), so they are checked here, where the program makes
-// them; screen_reader_test.cpp reads what Wine can show from another process.
+// control's annotations, through a recording double, the first time a reader asks; the
+// hidden labels that Windows' own naming rule reads; and each new result, announced as a
+// value change that a reader's WinEvent hook sees. Wine shows neither of the first two
+// (it makes no annotation and names no list box), so they are checked here, where the
+// program makes them; screen_reader_test.cpp reads what Wine can show from another process.
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/core/catalogue_rows.h"
@@ -79,6 +82,104 @@ std::vector<SeenControl> Controls(HWND window) {
         seen.push_back(control);
     }
     return seen;
+}
+
+// The value changes this process announces while it lives, as a screen reader's WinEvent
+// hook gets them: out of context, so on this thread while its messages are handled.
+class ValueChanges {
+public:
+    // What the event names: the window, idObject and idChild.
+    using Announced = std::tuple<HWND, LONG, LONG>;
+
+    ValueChanges()
+        : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Seen,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+        current_ = this;
+    }
+    ValueChanges(const ValueChanges&) = delete;
+    ValueChanges& operator=(const ValueChanges&) = delete;
+    ~ValueChanges() {
+        UnhookWinEvent(hook_);
+        current_ = nullptr;
+    }
+
+    [[nodiscard]] bool Hooked() const { return hook_ != nullptr; }
+    // Those that name the window, taken from what was seen.
+    std::vector<Announced> TakeFor(HWND window) {
+        std::vector<Announced> taken;
+        for (const Announced& event : seen_) {
+            if (std::get<0>(event) == window) {
+                taken.push_back(event);
+            }
+        }
+        seen_.clear();
+        return taken;
+    }
+
+private:
+    static void CALLBACK Seen(HWINEVENTHOOK /*hook*/, DWORD event, HWND window, LONG object,
+                              LONG child, DWORD /*thread*/, DWORD /*time*/) {
+        if (current_ != nullptr && event == EVENT_OBJECT_VALUECHANGE) {
+            current_->seen_.emplace_back(window, object, child);
+        }
+    }
+
+    static inline ValueChanges* current_ = nullptr;
+    HWINEVENTHOOK hook_;
+    std::vector<Announced> seen_;
+};
+
+// A screen reader hears the result when it changes: a new result, another one, and the
+// empty one Clear leaves, each announced once as the value of the result label's client
+// object. A message leaves the result as it was, and announcing it then would have the
+// reader read the old result again as if it were the answer.
+TEST(Win32ScreenReaderTexts, EachChangedResultIsAnnouncedAsTheResultLabelsValue) {
+    RecordingServices services;
+    Win32MainWindowDriver main(services);
+    ASSERT_TRUE(main.Show()) << "the window did not become active";
+    ValueChanges changes;
+    ASSERT_TRUE(changes.Hooked());
+    HWND result = main.Control(ids::kLblOutput);
+    const ValueChanges::Announced asValue{result, OBJID_CLIENT, CHILDID_SELF};
+
+    const struct {
+        const char* step;
+        std::function<void()> take;
+        const wchar_t* shown;
+        bool announced;
+    } steps[] = {
+        {"a first result",
+         [&] {
+             main.Type(L"25");
+             main.PickRow(0, RowOf("Millimeters"));
+             main.PickRow(1, RowOf("Millimeters"));
+             main.Press(VK_RETURN);
+         },
+         L"25", true},
+        // The output list, which keeps the focus, moves by keys from here: a row clicked
+        // where the last click fell would be a double click, which Wine's list box ignores.
+        {"a new result, in Centimeters",
+         [&] {
+             main.Press(VK_DOWN);
+             main.Press(VK_RETURN);
+         },
+         L"2.5", true},
+        {"a message, for Millibars",
+         [&] {
+             main.Press(VK_END);
+             main.Press(VK_RETURN);
+         },
+         L"2.5", false},
+        {"Clear", [&] { main.Press('L', {VK_MENU}); }, L"", true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        step.take();
+        EXPECT_EQ(main.TextOf(ids::kLblOutput), step.shown);
+        EXPECT_EQ(changes.TakeFor(result),
+                  step.announced ? std::vector{asValue} : std::vector<ValueChanges::Announced>{});
+    }
+    EXPECT_EQ(services.messages.size(), 1U) << "the message step showed no message";
 }
 
 // Whether the system takes the annotations (Windows) or refuses each (Wine), the first

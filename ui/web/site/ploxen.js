@@ -62,8 +62,14 @@
                 .then((value) => module.ploxen_clipboard_read(give(value)));
         },
         // A tab opened with 'noopener' always reports null; this one is cut loose instead.
+        // Firefox throws where a sandbox forbids the tab, which is a block like any other.
         open_in_new_tab(address, length) {
-            const tab = window.open(text(address, length), '_blank');
+            let tab = null;
+            try {
+                tab = window.open(text(address, length), '_blank');
+            } catch {
+                tab = null;
+            }
             if (tab) tab.opener = null;
             return tab ? 1 : 0;
         },

@@ -1,112 +1,96 @@
 // The menu bar and the access keys from the keyboard alone, as on the desktop: Alt+P then
-// A or X, Alt+E then Y or P, the arrows and Esc in an open menu, Alt+L, Alt+C and Alt+X;
-// and the menus by mouse.
+// A or X, Alt+E then Y or P, the arrows, Home, End and Esc in an open menu, Alt+L, Alt+C
+// and Alt+X; and the menus by pointer.
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
-import { chromiumWithSite, eventuallyEqual, isFocused, option } from './ploxen_page.mjs';
+import { eventuallyEqual, option } from './harness/ploxen_window.mjs';
+import { scenario } from './harness/scenarios.mjs';
 
-const chromium = chromiumWithSite();
-
-
-function menu(page, name) {
-    return {
-        title: page.getByRole('menuitem', { name, exact: true }),
-        items: page.getByRole('menu', { name, exact: true }),
-    };
+function menu(window, name) {
+    return { title: window.menuItem(name), items: window.menu(name) };
 }
 
-describe('the menus from the keyboard', () => {
-    test('Alt+P opens Program; the arrows pass over the separator; Esc gives the focus back', async () => {
-        const window = await chromium.open();
-        const program = menu(window.page, 'Program');
-        await window.page.keyboard.press('Alt+P');
-        assert.equal(await program.title.getAttribute('aria-expanded'), 'true');
-        assert.deepEqual(await program.items.getByRole('menuitem').allInnerTexts(), ['About...', 'Exit']);
-        assert.ok(await isFocused(window.menuItem('About...')));
-        await window.page.keyboard.press('ArrowDown');
-        assert.ok(await isFocused(window.menuItem('Exit')));
-        await window.page.keyboard.press('ArrowDown');
-        assert.ok(await isFocused(window.menuItem('About...')), 'the arrows wrap round');
-        await window.page.keyboard.press('ArrowUp');
-        assert.ok(await isFocused(window.menuItem('Exit')));
+scenario('Alt+P opens Program; the arrows, Home and End pass over the separator; Esc gives the focus back', async ({ open }) => {
+    const window = await open();
+    const program = menu(window, 'Program');
+    await window.press('Alt+P');
+    assert.equal(await program.title.attribute('aria-expanded'), 'true');
+    assert.deepEqual(await program.items.innerTexts('menuitem'), ['About...', 'Exit']);
+    const keys = [[null, 'About...'], ['ArrowDown', 'Exit'], ['ArrowDown', 'About...'], ['ArrowUp', 'Exit'],
+        ['Home', 'About...'], ['End', 'Exit'], ['Home', 'About...']];
+    for (const [key, item] of keys) {
+        if (key) await window.press(key);
+        assert.ok(await window.menuItem(item).isFocused(), `${key ?? 'opening'} highlights ${item}`);
+    }
 
-        // Right and Left move between the menus.
-        await window.page.keyboard.press('ArrowRight');
-        assert.ok(await program.items.isHidden());
-        assert.ok(await isFocused(window.menuItem('Copy')));
-        await window.page.keyboard.press('ArrowLeft');
-        assert.ok(await isFocused(window.menuItem('About...')));
+    // Right and Left move between the menus.
+    await window.press('ArrowRight');
+    assert.ok(await program.items.isHidden());
+    assert.ok(await window.menuItem('Copy').isFocused());
+    await window.press('End');
+    assert.ok(await window.menuItem('Paste').isFocused());
+    await window.press('ArrowLeft');
+    assert.ok(await window.menuItem('About...').isFocused());
 
-        await window.page.keyboard.press('Escape');
-        assert.ok(await program.items.isHidden());
-        assert.equal(await program.title.getAttribute('aria-expanded'), 'false');
-        assert.ok(await isFocused(window.input));
-        await window.context.close();
-    });
-
-    test('Alt+P then A opens the About box, and closing it gives the focus back', async () => {
-        const window = await chromium.open();
-        await window.inputList.focus();
-        await window.page.keyboard.press('Alt+P');
-        await window.page.keyboard.press('a');
-        await window.about.waitFor();
-        await window.page.keyboard.press('Escape');
-        await window.about.waitFor({ state: 'hidden' });
-        assert.ok(await isFocused(window.inputList));
-        await window.context.close();
-    });
-
-    test('Alt+E then Y copies and Alt+E then P pastes; the menu shows their shortcuts', async () => {
-        const window = await chromium.open();
-        await window.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: chromium.site.url });
-        await window.input.pressSequentially('3');
-        await option(window.inputList, 'Feet').click();
-        await option(window.outputList, 'Yards').click();
-        await window.page.keyboard.press('Alt+C');
-        assert.equal(await window.result.textContent(), '1');
-        assert.ok(await isFocused(window.convert), 'an access key presses its button and focuses it');
-
-        await window.page.keyboard.press('Alt+E');
-        assert.deepEqual(await menu(window.page, 'Edit').items.getByRole('menuitem').allInnerTexts(),
-            ['Copy\nCtrl+C', 'Paste\nCtrl+V']);
-        await window.page.keyboard.press('y');
-        await eventuallyEqual(() => window.page.evaluate(() => navigator.clipboard.readText()), '1', 'copied');
-
-        await window.input.focus();
-        await window.input.press('End');
-        await window.page.keyboard.press('Alt+E');
-        await window.page.keyboard.press('p');
-        await eventuallyEqual(() => window.input.inputValue(), '31', 'pasted at the caret');
-        assert.ok(await isFocused(window.input));
-        await window.context.close();
-    });
-
-    test('Alt+L clears, and Enter chooses the highlighted item', async () => {
-        const window = await chromium.open();
-        await window.input.pressSequentially('42');
-        await window.page.keyboard.press('Alt+L');
-        assert.equal(await window.input.inputValue(), '');
-        assert.ok(await isFocused(window.input));
-        await window.page.keyboard.press('Alt+P');
-        await window.page.keyboard.press('Enter');
-        await window.about.waitFor();
-        await window.context.close();
-    });
+    await window.press('Escape');
+    assert.ok(await program.items.isHidden());
+    assert.equal(await program.title.attribute('aria-expanded'), 'false');
+    assert.ok(await window.input.isFocused());
 });
 
-describe('the menus by mouse', () => {
-    test('a click opens and closes a menu, and a click elsewhere closes it', async () => {
-        const window = await chromium.open();
-        const edit = menu(window.page, 'Edit');
-        await edit.title.click();
-        assert.ok(await edit.items.isVisible());
-        assert.ok(await isFocused(window.menuItem('Copy')));
-        await edit.title.click();
-        assert.ok(await edit.items.isHidden());
-        assert.ok(await isFocused(window.input), 'the focus is back where it was');
-        await edit.title.click();
-        await window.result.click();
-        assert.ok(await edit.items.isHidden());
-        await window.context.close();
-    });
+scenario('Alt+P then A opens the About box, and closing it gives the focus back', async ({ open }) => {
+    const window = await open();
+    await window.inputList.focus();
+    await window.press('Alt+P');
+    await window.press('a');
+    await window.about.waitFor();
+    await window.press('Escape');
+    await window.about.waitFor({ state: 'hidden' });
+    assert.ok(await window.inputList.isFocused());
+});
+
+scenario('Alt+E then Y copies and Alt+E then P pastes; the menu shows their shortcuts', async ({ open }) => {
+    const window = await open({ clipboard: true });
+    await window.input.type('3');
+    await option(window.inputList, 'Feet').click();
+    await option(window.outputList, 'Yards').click();
+    await window.press('Alt+C');
+    assert.equal(await window.result.text(), '1');
+    assert.ok(await window.convert.isFocused(), 'an access key presses its button and focuses it');
+
+    await window.press('Alt+E');
+    assert.deepEqual(await menu(window, 'Edit').items.innerTexts('menuitem'), ['Copy\tCtrl+C', 'Paste\tCtrl+V']
+        .map((text) => text.replace('\t', '\n')));
+    await window.press('y');
+    await eventuallyEqual(() => window.clipboard(), '1', 'copied');
+
+    await window.input.press('End');
+    await window.press('Alt+E');
+    await window.press('p');
+    await eventuallyEqual(() => window.input.value(), '31', 'pasted at the caret');
+    assert.ok(await window.input.isFocused());
+}, { needs: ['clipboard'] });
+
+scenario('Alt+L clears, and Enter chooses the highlighted item', async ({ open }) => {
+    const window = await open();
+    await window.input.type('42');
+    await window.press('Alt+L');
+    assert.equal(await window.input.value(), '');
+    assert.ok(await window.input.isFocused());
+    await window.press('Alt+P');
+    await window.press('Enter');
+    await window.about.waitFor();
+});
+
+scenario('a click opens and closes a menu, and a click elsewhere closes it', async ({ open }) => {
+    const window = await open();
+    const edit = menu(window, 'Edit');
+    await edit.title.click();
+    assert.ok(await edit.items.isVisible());
+    assert.ok(await window.menuItem('Copy').isFocused());
+    await edit.title.click();
+    assert.ok(await edit.items.isHidden());
+    assert.ok(await window.input.isFocused(), 'the focus is back where it was');
+    await edit.title.click();
+    await window.result.click();
+    assert.ok(await edit.items.isHidden());
 });

@@ -108,7 +108,7 @@ export class Control {
 
     innerTexts(role) {
         const inner = { role, within: this.query };
-        return this.tab.run(`(${findAll})(${JSON.stringify(inner)}).map((element) => element.innerText)`);
+        return this.tab.run(`(${findAll})(${JSON.stringify(inner)}).map((element) => element.innerText.trim())`);
     }
 }
 
@@ -148,9 +148,11 @@ export class PloxenWindow {
     }
 
     async untilStarted() {
-        await until(() => this.tab.run(`(${untilStarted})()`), 'Ploxen to start', 15000);
-        // A browser window may take the focus a moment after its page has loaded.
-        await until(() => this.tab.run('document.hasFocus()'), 'the page to have the focus');
+        // A page still being left or loaded may answer with an error: not started yet.
+        await until(() => this.tab.run(`(${untilStarted})()`).catch(() => false), 'Ploxen to start', 15000);
+        // A browser window may take the focus a moment after its page has loaded; a frame
+        // has it only once it is used.
+        await until(() => this.tab.run('window.top !== window || document.hasFocus()'), 'the page to have the focus');
         await this.tab.run(`(${watchErrors})().length`);
     }
 
@@ -164,7 +166,17 @@ export class PloxenWindow {
     clickAt(x, y) { return this.tab.clickAt(x, y); }
     screenshot() { return this.tab.screenshot(); }
     enterFrame(selector) { return this.tab.enterFrame(selector); }
-    nextTab(action) { return this.tab.nextTab(action); }
+    // The tab an action of the page opens, as a window of its own; a scenario's windows
+    // are closed for it.
+    async openedWindow(action) {
+        const tab = await this.tab.openedTab(action);
+        const window = new PloxenWindow(tab, this.engine);
+        this.opened = [...(this.opened ?? []), window];
+        return window;
+    }
+
+    url() { return this.tab.url(); }
+    isClosed() { return this.tab.isClosed(); }
 
     // The page's uncaught errors and rejected promises since it started.
     async errors() {
@@ -183,7 +195,10 @@ export class PloxenWindow {
     clipboard() { return this.evaluate(() => navigator.clipboard.readText()); }
     setClipboard(text) { return this.evaluate((value) => navigator.clipboard.writeText(value), text); }
 
-    close() { return this.tab.close(); }
+    async close() {
+        for (const opened of this.opened ?? []) await opened.close().catch(() => {});
+        await this.tab.close();
+    }
 }
 
 export function option(list, unit) {

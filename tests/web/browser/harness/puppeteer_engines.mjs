@@ -72,24 +72,34 @@ class PuppeteerTab {
         this.document = frame;
     }
 
-    // The next tab the page opens: its address, once loaded, and whether it can reach
-    // back to its opener.
-    async nextTab(action) {
-        const opened = this.context.waitForTarget((target) => target.type() === 'page' && target.opener() !== undefined,
-            { timeout: 10000 });
+    // The tab the action opens, once it has loaded.
+    async openedTab(action) {
+        const context = this.page.browserContext();
+        const before = await context.pages();
         await action();
-        const target = await opened;
-        const page = await target.page();
+        const end = Date.now() + 10000;
+        let page;
+        while (!page) {
+            page = (await context.pages()).find((candidate) => !before.includes(candidate));
+            if (!page && Date.now() > end) throw new Error('no tab opened');
+            if (!page) await new Promise((resolve) => setTimeout(resolve, 50));
+        }
         await page.waitForFunction(() => document.readyState === 'complete');
-        return {
-            url: page.url(),
-            hasOpener: await page.evaluate('window.opener !== null'),
-            close: () => page.close(),
-        };
+        return new PuppeteerTab(this.engine, page, null, this.options);
     }
 
+    async url() {
+        return this.page.url();
+    }
+
+    async isClosed() {
+        return this.page.isClosed();
+    }
+
+    // A tab of the scenario's own closes its whole context; one the page opened, itself.
     async close() {
-        await this.context.close();
+        if (this.context) await this.context.close();
+        else if (!this.page.isClosed()) await this.page.close();
     }
 }
 
@@ -137,6 +147,21 @@ class PuppeteerEngine {
     kill() {
         this.browser.process()?.kill('SIGKILL');
     }
+
+    // What keeps Chromium from offering to install the page as an app (the protocol's
+    // installability errors), once its service worker controls it: asked in a tab of the
+    // browser's own profile, as Chromium offers no installing in a private context.
+    async installabilityErrors(url) {
+        const page = await this.browser.newPage();
+        try {
+            await page.goto(url);
+            await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+            const session = await page.createCDPSession();
+            return (await session.send('Page.getInstallabilityErrors')).installabilityErrors;
+        } finally {
+            await page.close();
+        }
+    }
 }
 
 // The settings a Firefox profile needs for what Chromium emulates per page: a touch screen
@@ -151,6 +176,9 @@ function firefoxPreferences(config) {
         'network.proxy.http': '127.0.0.1',
         'network.proxy.http_port': config.proxyPort,
         'browser.shell.checkDefaultBrowser': false,
+        // The home page is had over plain http from the tests' proxy, never upgraded.
+        'dom.security.https_first': false,
+        'dom.security.https_first_pbm': false,
     };
     if (config.touch) {
         Object.assign(preferences, {

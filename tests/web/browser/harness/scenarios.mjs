@@ -4,7 +4,8 @@
 // run gets { open(options), site, engine, session }. open() starts Ploxen in a fresh tab
 // (no cache, no storage, no permission) with these options:
 //   screen { width, height }, scale, touch, scheme ('light' or 'dark'), forcedColors,
-//   clipboard (allowed), url (the site's by default).
+//   clipboard (allowed), url (the site's by default), started (false for a page that is
+//   not Ploxen's, which is then not waited for).
 // A scenario that needs what the engine lacks is skipped, and the run says why. One that
 // hangs past its timeout has its browsers stopped and runs once more, and the run names
 // it; if it hangs again, or fails in any other way, it fails.
@@ -86,7 +87,17 @@ class Session {
 
     // Pages of the tests' own beside the site, on its origin.
     pages() {
-        return { '/test-screen.html': kScreenHostPage };
+        return {
+            '/test-screen.html': kScreenHostPage,
+            '/elsewhere.html': '<!DOCTYPE html><html lang="en"><title>Elsewhere</title><p>Another page</p>',
+            // Ploxen in a frame that may open no tab, as where a browser blocks it.
+            '/sandboxed.html': '<!DOCTYPE html><html lang="en"><title>Sandboxed</title>'
+                + '<iframe id="ploxen" title="Ploxen" src="./" sandbox="allow-scripts allow-same-origin" '
+                + 'allow="clipboard-read; clipboard-write" width="780" height="580"></iframe>',
+            // A page that opens Ploxen in a tab of its own when the button is pressed.
+            '/opener.html': '<!DOCTYPE html><html lang="en"><title>Opener</title>'
+                + '<button type="button" onclick="window.open(\'./\', \'_blank\')">Open Ploxen</button>',
+        };
     }
 
     browserFor(options) {
@@ -108,7 +119,8 @@ class Session {
         });
         const window = new PloxenWindow(tab, browser);
         this.windows.add(window);
-        await window.goto(full.url);
+        if (full.started === false) await tab.goto(full.url);
+        else await window.goto(full.url);
         return window;
     }
 

@@ -40,16 +40,29 @@ export function screenFrameUrl(hostUrl, screen, url) {
     return `${hostUrl}?${search}`;
 }
 
+// One window of a WebDriver session. The session's commands go to one window at a time:
+// a tab makes itself the current one before each of its own.
 class WebKitTab {
-    constructor(engine, driver, options) {
+    constructor(engine, driver, options, handle, shared = { current: null }) {
         this.engine = engine;
         this.driver = driver;
         this.options = options;
+        this.handle = handle;
+        this.shared = shared;
+        this.shared.current = this;
         this.framed = options.screen.width < kNarrowestWindow;
         this.frameSelector = null;
     }
 
+    async activate() {
+        if (this.shared.current === this) return;
+        await this.driver.switchTo().window(this.handle);
+        this.shared.current = this;
+        if (this.frameSelector) await this.switchToFrame(this.frameSelector);
+    }
+
     async goto(url) {
+        await this.activate();
         await this.driver.switchTo().defaultContent();
         this.frameSelector = null;
         if (this.framed) {
@@ -61,6 +74,7 @@ class WebKitTab {
     }
 
     async reload() {
+        await this.activate();
         await this.driver.switchTo().defaultContent();
         const selector = this.frameSelector;
         if (selector) {
@@ -73,16 +87,19 @@ class WebKitTab {
     }
 
     // A promise's value is awaited by WebDriver itself.
-    run(source) {
+    async run(source) {
+        await this.activate();
         return this.driver.executeScript(`return ${source}`);
     }
 
     async element(query) {
+        await this.activate();
         return this.driver.executeScript(`return (${findAll})(${JSON.stringify(query)})[0] ?? null`);
     }
 
     // A person's click: the pointer moved to the element's middle, pressed and released.
     async click(handle) {
+        await this.activate();
         await this.driver.executeScript('arguments[0].scrollIntoView({block: "nearest", inline: "nearest"})', handle);
         await this.driver.actions({ async: true }).move({ origin: handle }).press().release().perform();
     }
@@ -93,11 +110,13 @@ class WebKitTab {
     }
 
     async clickAt(x, y) {
+        await this.activate();
         await this.driver.actions({ async: true })
             .move({ x: Math.round(x), y: Math.round(y), origin: Origin.VIEWPORT }).press().release().perform();
     }
 
     async press(chord) {
+        await this.activate();
         const { modifiers, key } = splitChord(chord);
         let actions = this.driver.actions({ async: true });
         for (const modifier of modifiers) actions = actions.keyDown(keyOf(modifier));
@@ -107,12 +126,14 @@ class WebKitTab {
     }
 
     async type(text) {
+        await this.activate();
         let actions = this.driver.actions({ async: true });
         for (const character of text) actions = actions.keyDown(character).keyUp(character);
         await actions.perform();
     }
 
     async screenshot() {
+        await this.activate();
         if (this.frameSelector) {
             await this.driver.switchTo().defaultContent();
             const frame = await this.driver.findElement(By.css(this.frameSelector));
@@ -123,37 +144,57 @@ class WebKitTab {
         return Buffer.from(await this.driver.takeScreenshot(), 'base64');
     }
 
-    async enterFrame(selector) {
+    async switchToFrame(selector) {
         const frame = await this.driver.wait(async () => {
             const found = await this.driver.findElements(By.css(selector));
             return found[0];
         }, 10000);
         await this.driver.switchTo().frame(frame);
+    }
+
+    async enterFrame(selector) {
+        await this.activate();
+        await this.switchToFrame(selector);
         this.frameSelector = selector;
     }
 
-    async nextTab(action) {
+    // The tab the action opens, once it has loaded.
+    async openedTab(action) {
+        await this.activate();
         const before = await this.driver.getAllWindowHandles();
-        const ours = await this.driver.getWindowHandle();
         await action();
         const handle = await this.driver.wait(async () => {
             const now = await this.driver.getAllWindowHandles();
             return now.find((candidate) => !before.includes(candidate));
         }, 10000);
-        await this.driver.switchTo().window(handle);
+        const tab = new WebKitTab(this.engine, this.driver, { ...this.options, screen: { width: kNarrowestWindow } },
+            handle, this.shared);
+        this.shared.current = null;
+        await tab.activate();
         await this.driver.wait(() => this.driver.executeScript('return document.readyState === "complete"'), 10000);
-        const opened = {
-            url: await this.driver.getCurrentUrl(),
-            hasOpener: await this.driver.executeScript('return window.opener !== null'),
-        };
-        await this.driver.close();
-        await this.driver.switchTo().window(ours);
-        if (this.frameSelector) await this.enterFrame(this.frameSelector);
-        return { ...opened, close: async () => {} };
+        return tab;
     }
 
+    async url() {
+        await this.activate();
+        return this.driver.getCurrentUrl();
+    }
+
+    async isClosed() {
+        return !(await this.driver.getAllWindowHandles()).includes(this.handle);
+    }
+
+    // The session ends with the window it was started for.
     async close() {
-        await this.driver.quit();
+        if (this.shared.opener === undefined || this.shared.opener === this) {
+            await this.driver.quit();
+            return;
+        }
+        if (!(await this.isClosed())) {
+            await this.activate();
+            await this.driver.close();
+        }
+        this.shared.current = null;
     }
 }
 
@@ -178,7 +219,8 @@ class WebKitEngine {
             proxyType: 'manual', httpProxy: `127.0.0.1:${this.config.proxyPort}`, noProxy: ['127.0.0.1', 'localhost'],
         });
         const driver = await new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
-        const tab = new WebKitTab(this, driver, options);
+        const tab = new WebKitTab(this, driver, options, await driver.getWindowHandle());
+        tab.shared.opener = tab;
         this.tabs.add(tab);
         const close = tab.close.bind(tab);
         tab.close = async () => {

@@ -21,7 +21,7 @@ const kEngines = {
         browserKey: (options) => JSON.stringify([Boolean(options.touch), options.scheme ?? 'light',
             Boolean(options.forcedColors)]),
         lacks: {
-            composition: 'WebDriver BiDi has no input method to compose text with',
+            phoneKeyboard: 'WebDriver BiDi has no input method to compose text with, nor a way to drop text',
             installPrompt: 'Firefox offers no installing of web apps',
             clipboardRefusal: 'Firefox asks by a Paste button of its own, which no driver can press or refuse; '
                 + 'its tests allow the clipboard through the testing preference dom.events.testing.asyncClipboard',
@@ -33,11 +33,11 @@ const kEngines = {
         lacks: {
             touch: 'WebKitGTK on a desktop has no touch screen and reports no coarse pointer; its taps are clicks',
             forcedColors: 'WebKit has no forced-colours mode',
-            composition: 'classic WebDriver has no input method to compose text with',
+            phoneKeyboard: 'classic WebDriver has no input method to compose text with, nor a way to drop text',
             installPrompt: 'WebKitGTK offers no installing of web apps',
             clipboard: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
             clipboardRefusal: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
-            pageErrorsAtLoad: 'classic WebDriver reports no page errors; those after the page has loaded are watched',
+            pageErrorsAtLoad: 'classic WebDriver reports no page errors; the other scenarios watch for those after the page has started',
         },
     },
 };

@@ -63,6 +63,40 @@ class PuppeteerTab {
         await this.page.keyboard.type(text);
     }
 
+    // A phone's keyboard, as Chromium's protocol sends one: keys it reports as
+    // "Unidentified" (key code 229), then the text it composes or commits.
+    async keyboardProtocol() {
+        this.protocol ??= await this.page.createCDPSession();
+        return this.protocol;
+    }
+
+    async unidentifiedKey(type) {
+        const session = await this.keyboardProtocol();
+        await session.send('Input.dispatchKeyEvent', {
+            type: type === 'down' ? 'rawKeyDown' : 'keyUp', key: 'Unidentified', code: '',
+            windowsVirtualKeyCode: 229, nativeVirtualKeyCode: 229,
+        });
+    }
+
+    async compose(text) {
+        const session = await this.keyboardProtocol();
+        await session.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    }
+
+    async commitText(text) {
+        const session = await this.keyboardProtocol();
+        await session.send('Input.insertText', { text });
+    }
+
+    // Text dragged from elsewhere and dropped at that point.
+    async dropText(x, y, text) {
+        const session = await this.keyboardProtocol();
+        const data = { items: [{ mimeType: 'text/plain', data: text }], dragOperationsMask: 1 };
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+            await session.send('Input.dispatchDragEvent', { type, x, y, data });
+        }
+    }
+
     screenshot() {
         return this.page.screenshot({ type: 'png', captureBeyondViewport: false });
     }

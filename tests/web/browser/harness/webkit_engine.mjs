@@ -263,8 +263,11 @@ export async function launchWebKit(config) {
     const port = await portprober.findFreePort();
     // GTK's dark theme is what WebKitGTK takes the dark scheme from.
     const theme = config.scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita';
+    // Painted on the CPU: under Xvfb the GPU is Mesa's, whose blurred shadows differ by a
+    // level from one load of a page to the next, and screenshots are compared.
     const service = new remote.DriverService('/usr/bin/WebKitWebDriver', {
-        port, args: [`--port=${port}`], loopback: true, env: { ...env, GTK_THEME: theme },
+        port, args: [`--port=${port}`], loopback: true,
+        env: { ...env, GTK_THEME: theme, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
     });
     await service.start(10000);
     return new WebKitEngine(service, config);

@@ -1,6 +1,7 @@
 # Writes the site's service worker from sw.js.in once every other file of the site is
-# built: its cache is named after the program's version and the digest of those files,
-# so that any change to them makes a new service worker, which replaces the old cache.
+# built: its cache is named after the program's version and the digest of those files
+# (the worker adds its scope when it runs), so that any change to them makes a new
+# service worker, which replaces the old cache.
 #   cmake -DSITE_DIR=<site> -DTEMPLATE=<sw.js.in> -DVERSION=<version> -DFILES=<a,b,...>
 #         -P make_service_worker.cmake
 string(REPLACE , ";" FILES "${FILES}")

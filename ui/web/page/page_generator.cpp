@@ -2,11 +2,12 @@
 // code uses, so that nothing the page shows is typed twice:
 //   page_generator SITE_DIR HAND_WRITTEN_CSS
 // writes SITE_DIR/index.html, SITE_DIR/manifest.webmanifest and SITE_DIR/ploxen.css
-// (the hand-written style sheet followed by the generated rules). Built as wasm32-wasi and
+// (the generated rules followed by the hand-written style sheet). Built as wasm32-wasi and
 // run under Node's WASI, it needs absolute paths.
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,14 +49,22 @@ int main(int argc, char* argv[]) {
     }
     const std::string site{arguments[1]};
     const std::string css = ReadFile(arguments[2]);
+    const std::optional<std::string> styleSheet =
+        css.empty() ? std::nullopt : ploxen::web::PageStyleSheet(css);
+    if (!styleSheet) {
+        std::fputs(
+            "page_generator: could not read the style sheet, or it names an unknown custom media "
+            "query\n",
+            stderr);
+        return 1;
+    }
     namespace files = ploxen::web::site;
     const auto path = [&site](std::string_view file) { return site + "/" + std::string{file}; };
-    const bool written = !css.empty() &&
-                         WriteFile(path(files::kPage), ploxen::web::PageMarkup()) &&
+    const bool written = WriteFile(path(files::kPage), ploxen::web::PageMarkup()) &&
                          WriteFile(path(files::kManifest), ploxen::web::PageManifest()) &&
-                         WriteFile(path(files::kStyleSheet), css + ploxen::web::PageStyle());
+                         WriteFile(path(files::kStyleSheet), *styleSheet);
     if (!written) {
-        std::fputs("page_generator: could not read the style sheet or write the site\n", stderr);
+        std::fputs("page_generator: could not write the site\n", stderr);
         return 1;
     }
     return 0;

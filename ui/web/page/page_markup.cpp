@@ -55,7 +55,15 @@ void WriteHead(Markup& page) {
         .Empty("meta", {{"name", "viewport"}, {"content", "width=device-width, initial-scale=1"}})
         .Empty("meta", {{"http-equiv", "Content-Security-Policy"}, {"content", kContentSecurityPolicy}})
         .Element("title", {}, platform::kProgramName)
-        .Empty("meta", {{"name", "theme-color"}, {"content", site::kThemeColour}})
+        .Empty("meta", {{"name", "description"}, {"content", site::kDescription}})
+        // The page draws both schemes itself; the browser paints its own parts to match.
+        .Empty("meta", {{"name", "color-scheme"}, {"content", "light dark"}})
+        .Empty("meta", {{"name", "theme-color"},
+                        {"content", site::kLightColours.theme},
+                        {"media", "(prefers-color-scheme: light)"}})
+        .Empty("meta", {{"name", "theme-color"},
+                        {"content", site::kDarkColours.theme},
+                        {"media", "(prefers-color-scheme: dark)"}})
         .Empty("link", {{"rel", "manifest"}, {"href", site::kManifest}})
         .Empty("link", {{"rel", "icon"}, {"href", site::kIcon}, {"type", "image/svg+xml"}})
         .Empty("link", {{"rel", "apple-touch-icon"}, {"href", site::kIcon192}})
@@ -137,11 +145,15 @@ void WriteMainWindow(Markup& page) {
         .Open("fieldset", {{"id", main_page::kFraInput}})
         .Element("legend", {}, captions::kFraInput)
         // Read-only until the module has started, so that no character escapes the key
-        // filter; the module lifts it.
+        // filter; the module lifts it. A phone shows its full keyboard, as no keypad has
+        // both "-" and "e" of the characters the filter lets through; its Enter key says
+        // Go, as it converts, and nothing is capitalised, corrected or spelt.
         .Empty("input", {{"id", main_page::kTxtInput},
                          {"type", "text"},
+                         {"enterkeyhint", "go"},
                          {"autocomplete", "off"},
                          {"autocapitalize", "off"},
+                         {"autocorrect", "off"},
                          {"spellcheck", "false"},
                          {"aria-label", captions::kTxtInputName},
                          {"aria-describedby", inputDescription},

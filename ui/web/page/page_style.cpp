@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 #include <string>
 
 #include "ui/common/about_box/frm_about_design.h"
@@ -7,6 +10,8 @@
 #include "ui/web/about_box/frm_about_page.h"
 #include "ui/web/main_window/frm_main_page.h"
 #include "ui/web/page/page_markup.h"
+#include "ui/web/page/site_files.h"
+#include "ui/web/page/touch_layout.h"
 
 namespace ploxen::web {
 
@@ -19,13 +24,51 @@ namespace about_page = about_box_page;
 
 // The windows' frames, a design pixel on either side of their inside.
 constexpr int kWindowBorderPixels = 1;
-// The margin the page keeps beside a window on a narrow screen.
-constexpr int kNarrowMarginPixels = 16;
+// The margin the page keeps round the desktop window, both sides together.
+constexpr int kDesktopMarginPixels = 16;
 
-// A length of the design, in design pixels (15 twips each): one CSS pixel each, less on
-// a screen too narrow for the main window, which then scales to fit.
+// A length of the design, in design pixels (15 twips each), which are CSS pixels: where
+// the desktop window does not fit, the touch layout takes over rather than shrink it.
 std::string Pixels(int pixels) {
     return "calc(" + std::to_string(pixels) + "*var(--px))";
+}
+
+// A number as CSS writes it: "48", "4.5".
+std::string Number(double value) {
+    std::array<char, 32> digits{};
+    const int length = std::snprintf(digits.data(), digits.size(), "%g", value);
+    return {digits.data(), static_cast<std::size_t>(std::max(length, 0))};
+}
+
+// Where the page wears its touch layout: where the main pointer is a finger, a tablet's
+// included, or the screen is narrower than the desktop window with its margin. A comma
+// list, where "or" would leave out older browsers. The hand-written style sheet names
+// the condition as a custom media query, which no browser reads yet, and the generator
+// writes it out.
+constexpr std::string_view kTouchLayoutQuery = "(--touch-layout)";
+std::string TouchLayoutCondition() {
+    const int desktopWidth = TwipsToPixels(main_design::kInsideSize.width) +
+                             2 * kWindowBorderPixels + kDesktopMarginPixels;
+    return "(pointer: coarse), (width < " + std::to_string(desktopWidth) + "px)";
+}
+
+// The hand-written style sheet with its custom media queries written out; none if it
+// names one that is not known.
+std::optional<std::string> ResolveCustomMedia(std::string css) {
+    const std::string condition = TouchLayoutCondition();
+    for (std::size_t at = css.find(kTouchLayoutQuery); at != std::string::npos;
+         at = css.find(kTouchLayoutQuery, at + condition.size())) {
+        css.replace(at, kTouchLayoutQuery.size(), condition);
+    }
+    if (css.find("@media (--") != std::string::npos) {
+        return std::nullopt;
+    }
+    return css;
+}
+
+std::string SchemeColours(const site::SchemeColours& colours) {
+    return "--title-bar:" + std::string{colours.theme} +
+           ";--page:" + std::string{colours.background};
 }
 
 class Rules {
@@ -68,18 +111,26 @@ std::string Font(const about_design::DesignFont& font) {
         font.face == about_design::DesignFace::Arial
             ? R"(Arial,"Liberation Sans",sans-serif)"
             : R"("MS Sans Serif","Microsoft Sans Serif",Tahoma,Arial,"Liberation Sans",sans-serif)";
-    return "font:" + Pixels(pixels) + "/1.15 " + std::string{faces} +
-           (font.underline ? ";text-decoration:underline" : "");
+    // The size is named too, for the touch layout to enlarge what is too small to read.
+    return "--design-font-size:" + Pixels(pixels) + ";font:var(--design-font-size)/1.15 " +
+           std::string{faces} + (font.underline ? ";text-decoration:underline" : "");
 }
 
 }  // namespace
 
-std::string PageStyle() {
+// The generated rules come first, so that the hand-written ones, the touch layout's and
+// the schemes', override them where they apply.
+std::optional<std::string> PageStyleSheet(std::string_view handWritten) {
     Rules rules;
-    const int windowWidth = TwipsToPixels(main_design::kInsideSize.width) + 2 * kWindowBorderPixels;
-    rules.Rule(":root", "--px:min(1px,(100vw - " + std::to_string(kNarrowMarginPixels) + "px)/" +
-                            std::to_string(windowWidth) + ")");
-    rules.Rule(".window", "border-width:" + Pixels(kWindowBorderPixels));
+    std::string root = "--px:1px;--window-border:" + Pixels(kWindowBorderPixels) + ";" +
+                       SchemeColours(site::kLightColours);
+    for (const touch_layout::Size& size : touch_layout::kSizes) {
+        root += ";--touch-" + std::string{size.name} + ":" + Number(size.value) +
+                std::string{size.unit};
+    }
+    rules.Rule(":root", root);
+    rules.Rule("@media (prefers-color-scheme: dark)",
+               ":root{" + SchemeColours(site::kDarkColours) + "}");
 
     rules.Rule("#frmMain .inside", Rules::Size(main_design::kInsideSize));
     rules.Place(main_page::kFraInput, main_design::kFraInput);
@@ -119,7 +170,11 @@ std::string PageStyle() {
     rules.Place(about_page::kPicIcon, about_design::kPicIcon);
     rules.Rule("#" + std::string{about_page::kPicIcon}, "background:" + Colour(about_design::kWhite));
     rules.Place(about_page::kCmdOK, about_design::kCmdOK);
-    return rules.css();
+    std::optional<std::string> handWrittenRules = ResolveCustomMedia(std::string{handWritten});
+    if (!handWrittenRules) {
+        return std::nullopt;
+    }
+    return rules.css() + *handWrittenRules;
 }
 
 }  // namespace ploxen::web

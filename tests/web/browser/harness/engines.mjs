@@ -22,6 +22,7 @@ const kEngines = {
             Boolean(options.forcedColors)]),
         lacks: {
             phoneKeyboard: 'WebDriver BiDi has no input method to compose text with, nor a way to drop text',
+            touchScroll: 'WebDriver BiDi\'s touch actions reach a page as touch events, but scroll nothing',
             installPrompt: 'Firefox offers no installing of web apps',
             clipboardRefusal: 'Firefox asks by a Paste button of its own, which no driver can press or refuse; '
                 + 'its tests allow the clipboard through the testing preference dom.events.testing.asyncClipboard',
@@ -32,6 +33,7 @@ const kEngines = {
         browserKey: (options) => options.scheme ?? 'light',
         lacks: {
             touch: 'WebKitGTK on a desktop has no touch screen and reports no coarse pointer; its taps are clicks',
+            touchScroll: 'WebKitGTK on a desktop has no touch screen to scroll with',
             forcedColors: 'WebKit has no forced-colours mode',
             phoneKeyboard: 'classic WebDriver has no input method to compose text with, nor a way to drop text',
             installPrompt: 'WebKitGTK offers no installing of web apps',

@@ -164,6 +164,9 @@ export class PloxenWindow {
     press(chord) { return this.tab.press(chord); }
     type(text) { return this.tab.type(text); }
     clickAt(x, y) { return this.tab.clickAt(x, y); }
+    tapAt(x, y) { return this.tab.tapAt(x, y); }
+    // A finger drawn from one point { x, y } of the viewport to another (needs touchScroll).
+    swipe(from, to) { return this.tab.swipe(from, to); }
     screenshot() { return this.tab.screenshot(); }
     enterFrame(selector) { return this.tab.enterFrame(selector); }
     // The tab an action of the page opens, as a window of its own; a scenario's windows

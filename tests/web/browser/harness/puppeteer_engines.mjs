@@ -52,6 +52,23 @@ class PuppeteerTab {
         await this.page.mouse.click(x, y);
     }
 
+    async tapAt(x, y) {
+        await this.page.touchscreen.tap(x, y);
+    }
+
+    // A finger laid at one point and drawn in steps to another, then lifted; the fling
+    // it starts is let run out.
+    async swipe(from, to) {
+        const kSteps = 10;
+        await this.page.touchscreen.touchStart(from.x, from.y);
+        for (let step = 1; step <= kSteps; ++step) {
+            await this.page.touchscreen.touchMove(from.x + (to.x - from.x) * step / kSteps,
+                from.y + (to.y - from.y) * step / kSteps);
+        }
+        await this.page.touchscreen.touchEnd();
+        await new Promise((resolve) => setTimeout(resolve, 800));
+    }
+
     async press(chord) {
         const { modifiers, key } = splitChord(chord);
         for (const modifier of modifiers) await this.page.keyboard.down(modifier);

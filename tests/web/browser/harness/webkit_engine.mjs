@@ -109,6 +109,10 @@ class WebKitTab {
         await this.click(handle);
     }
 
+    async tapAt(x, y) {
+        await this.clickAt(x, y);
+    }
+
     async clickAt(x, y) {
         await this.activate();
         await this.driver.actions({ async: true })

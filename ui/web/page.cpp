@@ -33,8 +33,8 @@ EventAnswer Page::HandleMessageBox(const PageEvent& event) {
         services_.CloseMessageBox();
         return kLetBrowserHandle;
     }
-    const bool enter = event.key == "Enter" && event.target != message_box::kOk;
-    if (event.type == "keydown" && event.NoChord() && (enter || event.key == "Escape")) {
+    const bool enter = event.Key() == "Enter" && event.target != message_box::kOk;
+    if (event.type == "keydown" && event.NoChord() && (enter || event.Key() == "Escape")) {
         services_.CloseMessageBox();
         return kPreventDefault;
     }

@@ -2,8 +2,6 @@
 
 #include <string_view>
 
-#include "ui/web/caption.h"
-
 namespace ploxen::web {
 
 // The modifier keys held during an event, as ploxen.js reports them.
@@ -13,14 +11,18 @@ enum Modifier : unsigned { kCtrl = 1U, kAlt = 2U, kShift = 4U, kMeta = 8U };
 enum EventAnswer : int { kLetBrowserHandle = 0, kPreventDefault = 1 };
 
 // One DOM event as ploxen.js forwards it: its type, the id of the element it happened on
-// (or the nearest ancestor with one), the key and its code for a key event, the input
-// type of an input event, the id of the element that had the focus, and the text an input
-// event inserts.
+// (or the nearest ancestor with one), the key event's `key` and `code` as the browser
+// reported them, the input type of an input event, the id of the element that had the
+// focus, and the text an input event inserts.
+//
+// Engines differ in what they report: WebKitGTK names Shift+Tab's key "Unidentified"
+// (its code is "Tab"), and a phone's keyboard sends keydowns with no key at all. Keys are
+// therefore read through Key() and Letter(), never from domKey.
 struct PageEvent {
     std::string_view type;
     std::string_view target;
-    std::string_view key;
-    std::string_view code;
+    std::string_view domKey;
+    std::string_view domCode;
     std::string_view inputType;
     std::string_view focused;
     std::string_view data;
@@ -33,22 +35,15 @@ struct PageEvent {
     [[nodiscard]] bool AltChord() const { return Held(kAlt) && !Held(kCtrl | kMeta); }
     [[nodiscard]] bool NoChord() const { return !Held(kCtrl | kAlt | kMeta); }
 
+    // The key as the DOM names it ("Tab", "Enter", "a"): the reported key, or where the
+    // engine left it unidentified, the key whose place the code names, if it is one whose
+    // name no layout changes; empty when neither tells.
+    [[nodiscard]] std::string_view Key() const;
+
     // The letter of a key event as a lower-case ASCII letter, 0 for any other key: from
     // the key's text where it is a letter, else from the key's place ("KeyP"), since Alt
-    // makes some layouts type another character.
-    [[nodiscard]] char Letter() const {
-        if (key.size() == 1) {
-            const char lower = ToLower(key.front());
-            if (lower >= 'a' && lower <= 'z') {
-                return lower;
-            }
-        }
-        constexpr std::string_view kLetterKey = "Key";
-        if (code.size() == kLetterKey.size() + 1 && code.starts_with(kLetterKey)) {
-            return ToLower(code.back());
-        }
-        return '\0';
-    }
+    // makes some layouts type another character and others type no Latin letters.
+    [[nodiscard]] char Letter() const;
 };
 
 // Reads the event's fields from the text ploxen.js packs them into, in the order of

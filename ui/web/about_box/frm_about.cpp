@@ -44,8 +44,8 @@ EventAnswer frmAbout::Handle(const PageEvent& event) {
         return kLetBrowserHandle;
     }
     // OK is both the default and the cancel button; a focused OK takes Enter itself.
-    const bool enter = event.key == "Enter" && event.target != page::kCmdOK;
-    if (event.type == "keydown" && event.NoChord() && (enter || event.key == "Escape")) {
+    const bool enter = event.Key() == "Enter" && event.target != page::kCmdOK;
+    if (event.type == "keydown" && event.NoChord() && (enter || event.Key() == "Escape")) {
         cmdOK_Click();
         return kPreventDefault;
     }

@@ -22,13 +22,13 @@ constexpr KeyCode kEscape = 27;
 // character codes a desktop text box is given for them, so that the key filter judges
 // them as it does there: Ctrl with A, X, Y or Z, Ctrl+Backspace, Esc.
 std::optional<KeyCode> EditingKeyCode(const PageEvent& event) {
-    if (event.key == "Escape" && event.NoChord()) {
+    if (event.Key() == "Escape" && event.NoChord()) {
         return kEscape;
     }
     if (!event.CtrlChord()) {
         return std::nullopt;
     }
-    if (event.key == "Backspace") {
+    if (event.Key() == "Backspace") {
         return kCtrlBackspace;
     }
     const char letter = event.Letter();
@@ -197,13 +197,13 @@ EventAnswer frmMain::KeyDown(const PageEvent& event) {
         }
         return kPreventDefault;
     }
-    if (event.key == "Tab" && event.NoChord()) {
+    if (event.Key() == "Tab" && event.NoChord()) {
         return MoveAlongTabOrder(target, event.Held(kShift)) ? kPreventDefault : kLetBrowserHandle;
     }
     const std::optional<int> list = page::ListOfId(target);
     // Convert is the default button: Enter presses it from the input box and the lists; a
     // focused button takes Enter itself.
-    if (event.key == "Enter" && !event.Held(kAlt) && (target == page::kTxtInput || list)) {
+    if (event.Key() == "Enter" && !event.Held(kAlt) && (target == page::kTxtInput || list)) {
         cmdConvert_Click();
         return kPreventDefault;
     }
@@ -265,7 +265,7 @@ bool frmMain::MoveInList(int list, const PageEvent& event) {
     const int listHeight = TwipsToPixels(main_window_design::kLstUnits0.height);
     const int pageStep = std::max(1, listHeight / page::kListRowPixels - 1);
     const UnitRow current = ListIndex(list);
-    const std::string_view key = event.key;
+    const std::string_view key = event.Key();
     int row = current;
     if (key == "ArrowDown") {
         row = current + 1;

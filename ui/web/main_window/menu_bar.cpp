@@ -97,7 +97,7 @@ MenuBar::Outcome MenuBar::Click(const PageEvent& event) {
 MenuBar::Outcome MenuBar::KeyDown(const PageEvent& event) {
     const std::size_t menu = *open_;
     const auto& items = kMenus[menu].items;
-    const std::string_view key = event.key;
+    const std::string_view key = event.Key();
     if (key == "Escape" || key == "Tab") {
         Close();
     } else if (key == "ArrowDown") {

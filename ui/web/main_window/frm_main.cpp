@@ -221,10 +221,17 @@ EventAnswer frmMain::KeyDown(const PageEvent& event) {
 }
 
 // Characters reach the box through the key filter one at a time, as typed keys do on the
-// desktop; a drop, which would bypass it there, is refused.
+// desktop; a drop, which would bypass it there, is refused. A phone's keyboard may insert
+// several at once (a suggestion taken), of which those the filter lets through go in;
+// when it replaces a word instead, which only the browser knows the bounds of, the new
+// word goes in whole or not at all.
 EventAnswer frmMain::BeforeInput(const PageEvent& event) {
     if (event.inputType == "insertFromDrop") {
         return kPreventDefault;
+    }
+    if (event.inputType == "insertReplacementText") {
+        const bool whole = !event.data.empty() && !FilterTyped(event.data).cancelled;
+        return whole ? kLetBrowserHandle : kPreventDefault;
     }
     if (event.inputType != "insertText") {
         return kLetBrowserHandle;

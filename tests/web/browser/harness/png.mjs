@@ -72,6 +72,7 @@ export function decodePng(png) {
         height,
         rgba,
         pixel(x, y) {
+            if (x < 0 || y < 0 || x >= width || y >= height) throw new RangeError(`no pixel (${x}, ${y}) in ${width}×${height}`);
             const at = (y * width + x) * 4;
             return [rgba[at], rgba[at + 1], rgba[at + 2], rgba[at + 3]];
         },

@@ -101,6 +101,9 @@ class WebKitTab {
     async click(handle) {
         await this.activate();
         await this.driver.executeScript('arguments[0].scrollIntoView({block: "nearest", inline: "nearest"})', handle);
+        // WebKit scrolls on a thread of its own: the pointer goes where the element is once
+        // two frames have been drawn, not where it was.
+        await this.driver.executeAsyncScript('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))');
         await this.driver.actions({ async: true }).move({ origin: handle }).press().release().perform();
     }
 

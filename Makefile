@@ -64,6 +64,8 @@ web: node
 	$(WEB_CONFIGURE)
 	cmake --build $(WEB_DIR) -j $(JOBS)
 
+# Serves the site on http://127.0.0.1:8080/ as a static host should: gzip, media types and
+# revalidated caching (scripts/web/site_server.mjs).
 serve-web: web
 	node scripts/web/serve.mjs $(WEB_DIR)/site 8080
 
@@ -173,6 +175,15 @@ bench: node
 		-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
 	cmake --build $(BENCH_WEB_DIR) -j $(JOBS)
 	node bench/web/page_bench.mjs $(BENCH_WEB_DIR)/site $(BENCH_WEB_DIR)/floor-site --runs $(BENCH_RUNS)
+
+# Lighthouse's audit of the site in $(WEB_DIR)/site, served as make serve-web serves it, on
+# a phone and on a desktop, in Debian's Chromium: Performance at least 98, Accessibility,
+# Best Practices and SEO 100. The reports are kept in $(WEB_DIR)/lighthouse/.
+.PHONY: audit-web
+audit-web: web
+	bash scripts/install-deps.sh chromium
+	npm ci --no-fund --no-audit
+	node bench/web/lighthouse_audit.mjs $(WEB_DIR)/site
 
 clean:
 	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(BENCH_WIN_DIR) $(WEB_DIR) $(BENCH_WEB_DIR) build-release build-reproducible

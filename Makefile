@@ -145,8 +145,9 @@ fuzz:
 # under Xvfb, next to the same window with nothing behind it (the floor it should stay
 # within BENCH_TARGET of) and an empty Qt window, interleaved in one run; then the same for
 # Ploxen.exe under Wine on its own prefix and display, measured from outside the programs;
-# then the web page's size, and its start-up in headless Chromium against the same page
-# with an empty module.
+# then the web page's size, and its start-up against the same page with an empty module
+# in each of WEB_ENGINES (WebKitGTK on a virtual X display), on a desktop's screen and on
+# a phone's.
 BENCH_RUNS ?= 20
 BENCH_TARGET ?= 1.05
 BENCH_WIN_DIR ?= build-bench-windows
@@ -169,12 +170,13 @@ bench: node
 		--target $(BENCH_TARGET) $(BENCH_WIN_DIR)/ui/win32/Ploxen.exe \
 		--floor $(BENCH_WIN_DIR)/bench/startup/win32/same_window.exe \
 		--baseline $(BENCH_WIN_DIR)/bench/startup/win32/empty_window.exe
-	bash scripts/install-deps.sh $(WEB_PACKAGES) chromium
+	bash scripts/install-deps.sh $(WEB_PACKAGES) $(WEB_TEST_PACKAGES)
 	npm ci --no-fund --no-audit
 	cmake -S . -B $(BENCH_WEB_DIR) -DCMAKE_TOOLCHAIN_FILE=cmake/wasm32-wasi.cmake \
 		-DCMAKE_BUILD_TYPE=MinSizeRel -DPLOXEN_BUILD_TESTS=OFF -DPLOXEN_BUILD_BENCH=ON
 	cmake --build $(BENCH_WEB_DIR) -j $(JOBS)
-	node bench/web/page_bench.mjs $(BENCH_WEB_DIR)/site $(BENCH_WEB_DIR)/floor-site --runs $(BENCH_RUNS)
+	tests/web/browser/on_x_desktop.sh node bench/web/page_bench.mjs $(BENCH_WEB_DIR)/site \
+		$(BENCH_WEB_DIR)/floor-site --runs $(BENCH_RUNS) --engines "$(WEB_ENGINES)"
 
 # Lighthouse's audit of the site in $(WEB_DIR)/site, served as make serve-web serves it, on
 # a phone and on a desktop, in Debian's Chromium: Performance at least 98, Accessibility,

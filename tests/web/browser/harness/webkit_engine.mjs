@@ -100,10 +100,12 @@ class WebKitTab {
     // A person's click: the pointer moved to the element's middle, pressed and released.
     async click(handle) {
         await this.activate();
-        await this.driver.executeScript('arguments[0].scrollIntoView({block: "nearest", inline: "nearest"})', handle);
-        // WebKit scrolls on a thread of its own: the pointer goes where the element is once
-        // two frames have been drawn, not where it was.
-        await this.driver.executeAsyncScript('requestAnimationFrame(() => requestAnimationFrame(arguments[0]))');
+        // WebKit scrolls late: to a focused box's caret once the page is next drawn, and on
+        // a thread of its own. The element is scrolled into view after two frames have been
+        // drawn, and the pointer goes two frames later, where the element then is.
+        await this.driver.executeAsyncScript(`const [element, done] = arguments;
+            const after = (frames, then) => (frames ? requestAnimationFrame(() => after(frames - 1, then)) : then());
+            after(2, () => { element.scrollIntoView({ block: 'nearest', inline: 'nearest' }); after(2, done); });`, handle);
         await this.driver.actions({ async: true }).move({ origin: handle }).press().release().perform();
     }
 

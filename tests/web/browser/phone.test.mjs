@@ -140,9 +140,8 @@ function faultsOf(view, what) {
 
 for (const screen of kScreens) {
     const size = `${screen.width}×${screen.height}`;
-    scenario(`on a ${size} touch screen every target takes a finger, 8 px apart, every text is readable `
-        + 'and nothing scrolls across, in the window, both menus, a message, the About box and the ended view',
-    async ({ open }) => {
+    scenario(`on a ${size} touch screen, in every view: targets a finger's size and 8 px apart, `
+        + 'text of 16 px, nothing to scroll across', async ({ open }) => {
         const window = await open(onTouchScreen(screen));
         const faults = [];
         const look = async (what) => faults.push(...faultsOf(await window.evaluate(touchView), what));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The sizes of the touch layout, the page's second skin, worn where a finger is the main
@@ -29,13 +30,27 @@ inline constexpr std::array kSizes{
     Size{.name = "value-text", .value = 20,  .unit = "px"},
     // Between the screen's edge and what the window holds.
     Size{.name = "margin",     .value = 16,  .unit = "px"},
-    // The widest the window grows, on a tablet, and the widest a dialog grows.
+    // The widest the window grows, on a tablet.
     Size{.name = "column",     .value = 560, .unit = "px"},
+    // The widest a message or the About box grows.
     Size{.name = "dialog",     .value = 400, .unit = "px"},
     // The rows a unit list shows whole wherever it is scrolled; at its top, part of the
     // next shows too, which tells that it scrolls.
     Size{.name = "list-rows",  .value = 4,   .unit = ""},
 };
 // clang-format on
+
+// Each custom property is written once.
+constexpr bool NamesAreUnique() {
+    for (std::size_t one = 0; one < kSizes.size(); ++one) {
+        for (std::size_t other = one + 1; other < kSizes.size(); ++other) {
+            if (kSizes[one].name == kSizes[other].name) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+static_assert(NamesAreUnique());
 
 }  // namespace ploxen::web::touch_layout

@@ -75,7 +75,7 @@ serve-web: web
 # runs one engine's alone. The run ends with what each engine left out, and why, and any
 # scenario that hung and was run again.
 WEB_ENGINES ?= chromium firefox webkit
-WEB_TEST_PACKAGES = chromium firefox-esr webkit2gtk-driver xvfb xauth openbox x11-utils
+WEB_TEST_PACKAGES = chromium firefox-esr webkit2gtk-driver xvfb xauth openbox x11-utils xclip xdotool imagemagick
 test-web: web configure
 	bash scripts/install-deps.sh $(WEB_TEST_PACKAGES)
 	npm ci --no-fund --no-audit

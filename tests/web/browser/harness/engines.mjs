@@ -37,8 +37,8 @@ const kEngines = {
             forcedColors: 'WebKit has no forced-colours mode',
             phoneKeyboard: 'classic WebDriver has no input method to compose text with, nor a way to drop text',
             installPrompt: 'WebKitGTK offers no installing of web apps',
-            clipboard: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
-            clipboardRefusal: 'MiniBrowser asks for every clipboard read in a bar of its own, which no WebDriver command answers',
+            clipboardRefusal: 'WebKit lets a page read back what its own origin put on the clipboard without asking, '
+                + 'so the About box\'s read-back is never refused (a paste is: MiniBrowser\'s bar is answered No)',
             pageErrorsAtLoad: 'classic WebDriver reports no page errors; the other scenarios watch for those after the page has started',
         },
     },

@@ -195,8 +195,15 @@ export class PloxenWindow {
         });
     }
 
-    clipboard() { return this.evaluate(() => navigator.clipboard.readText()); }
-    setClipboard(text) { return this.evaluate((value) => navigator.clipboard.writeText(value), text); }
+    // The clipboard as a test sees it: by the tab's own way where its engine has one, or
+    // else through the page.
+    clipboard() {
+        return this.tab.readClipboard?.() ?? this.evaluate(() => navigator.clipboard.readText());
+    }
+
+    setClipboard(text) {
+        return this.tab.writeClipboard?.(text) ?? this.evaluate((value) => navigator.clipboard.writeText(value), text);
+    }
 
     async close() {
         for (const opened of this.opened ?? []) await opened.close().catch(() => {});

@@ -3,13 +3,16 @@
 // protocol to emulate a screen, a scheme or touch, so each is had another way, or not at
 // all (see kWebKitLacks in engines.mjs).
 import { execFile } from 'node:child_process';
-import { env } from 'node:process';
+import { rm } from 'node:fs/promises';
+import { env, pid as ownPid } from 'node:process';
 import { promisify } from 'node:util';
 import webdriver from 'selenium-webdriver';
 import remote from 'selenium-webdriver/remote/index.js';
 import portprober from 'selenium-webdriver/net/portprober.js';
+import { answerClipboardBars, configHomeWithBarStyle } from './clipboard_bar.mjs';
 import { findAll } from './in_page.mjs';
 import { splitChord } from './keys.mjs';
+import { XClipboard } from './x_clipboard.mjs';
 
 const { Builder, By, Capabilities, Key, Origin } = webdriver;
 const run = promisify(execFile);
@@ -189,6 +192,11 @@ class WebKitTab {
         return this.driver.getCurrentUrl();
     }
 
+    // WebKit lets no script near the clipboard without a person's gesture: the tests' own
+    // reads and writes go to the X clipboard, as another program's would.
+    readClipboard() { return this.engine.clipboard.read(); }
+    writeClipboard(text) { return this.engine.clipboard.write(text); }
+
     async isClosed() {
         return !(await this.driver.getAllWindowHandles()).includes(this.handle);
     }
@@ -208,11 +216,13 @@ class WebKitTab {
 }
 
 class WebKitEngine {
-    constructor(service, config) {
+    constructor(service, config, configHome) {
         this.name = 'webkit';
         this.service = service;
         this.config = config;
+        this.configHome = configHome;
         this.tabs = new Set();
+        this.clipboard = new XClipboard();
     }
 
     async version() {
@@ -227,9 +237,17 @@ class WebKitEngine {
         capabilities.set('proxy', {
             proxyType: 'manual', httpProxy: `127.0.0.1:${this.config.proxyPort}`, noProxy: ['127.0.0.1', 'localhost'],
         });
+        const before = await this.browserProcesses();
         const driver = await new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
+        const [pid] = (await this.browserProcesses()).filter((candidate) => !before.includes(candidate));
+        if (!pid) throw new Error('no MiniBrowser process was started for the session');
         const tab = new WebKitTab(this, driver, options, await driver.getWindowHandle());
         tab.shared.opener = tab;
+        // The page of a window not allowed the clipboard is refused it, as a person would.
+        // Clicking the bar takes the focus from the page: the next command gives it back.
+        answerClipboardBars(driver, {
+            pid, allow: Boolean(options.clipboard), afterAnswer: () => { tab.shared.current = null; },
+        });
         this.tabs.add(tab);
         const close = tab.close.bind(tab);
         tab.close = async () => {
@@ -238,6 +256,17 @@ class WebKitEngine {
         };
         await this.fitWindow(driver, options.screen);
         return tab;
+    }
+
+    // The MiniBrowser processes this engine's driver runs: its children.
+    async browserProcesses() {
+        this.port ??= `--port=${new URL(await this.service.address()).port}`;
+        const { stdout } = await run('ps', ['-e', '-o', 'pid=,ppid=,args=']);
+        const rows = stdout.split('\n').map((line) => line.trim().split(/\s+/));
+        const driver = rows.find(([, parent, program, ...args]) => Number(parent) === ownPid
+            && program === '/usr/bin/WebKitWebDriver' && args.includes(this.port));
+        return rows.filter(([, parent, program]) => driver && parent === driver[0] && program === kMiniBrowser)
+            .map(([pid]) => Number(pid));
     }
 
     // The window sized so that its page is the screen's size: MiniBrowser's own bars take
@@ -259,11 +288,15 @@ class WebKitEngine {
     async close() {
         for (const tab of [...this.tabs]) await tab.close().catch(() => {});
         await this.service.kill();
+        this.clipboard.close();
+        await rm(this.configHome, { recursive: true, force: true });
     }
 
     kill() {
         this.service.kill();
         execFile('pkill', ['-KILL', '-f', kMiniBrowser], () => {});
+        this.clipboard.close();
+        rm(this.configHome, { recursive: true, force: true }).catch(() => {});
     }
 }
 
@@ -272,12 +305,14 @@ export async function launchWebKit(config) {
     const port = await portprober.findFreePort();
     // GTK's dark theme is what WebKitGTK takes the dark scheme from.
     const theme = config.scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita';
+    // MiniBrowser's GTK reads its style from there: the clipboard bar's, for finding its buttons.
+    const configHome = await configHomeWithBarStyle();
     // Painted on the CPU: under Xvfb the GPU is Mesa's, whose blurred shadows differ by a
     // level from one load of a page to the next, and screenshots are compared.
     const service = new remote.DriverService('/usr/bin/WebKitWebDriver', {
         port, args: [`--port=${port}`], loopback: true,
-        env: { ...env, GTK_THEME: theme, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' },
+        env: { ...env, GTK_THEME: theme, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', XDG_CONFIG_HOME: configHome },
     });
     await service.start(10000);
-    return new WebKitEngine(service, config);
+    return new WebKitEngine(service, config, configHome);
 }

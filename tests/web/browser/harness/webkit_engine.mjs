@@ -3,6 +3,7 @@
 // protocol to emulate a screen, a scheme or touch, so each is had another way, or not at
 // all (see kWebKitLacks in engines.mjs).
 import { execFile } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { rm } from 'node:fs/promises';
 import { env, pid as ownPid } from 'node:process';
 import { promisify } from 'node:util';
@@ -34,6 +35,15 @@ function keyOf(name) {
     const key = kKeys[name];
     if (!key) throw new Error(`no WebDriver key for ${name}`);
     return key;
+}
+
+// The program a process runs, or null once it has ended.
+function programOf(pid) {
+    try {
+        return readFileSync(`/proc/${pid}/cmdline`, 'latin1').split('\0')[0];
+    } catch {
+        return null;
+    }
 }
 
 // The page of the given address in a frame of the screen's size: how a screen narrower
@@ -223,6 +233,7 @@ class WebKitEngine {
         this.configHome = configHome;
         this.tabs = new Set();
         this.clipboard = new XClipboard();
+        this.browserPids = new Set();
     }
 
     async version() {
@@ -241,6 +252,7 @@ class WebKitEngine {
         const driver = await new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
         const [pid] = (await this.browserProcesses()).filter((candidate) => !before.includes(candidate));
         if (!pid) throw new Error('no MiniBrowser process was started for the session');
+        this.browserPids.add(pid);
         const tab = new WebKitTab(this, driver, options, await driver.getWindowHandle());
         tab.shared.opener = tab;
         // The page of a window not allowed the clipboard is refused it, as a person would.
@@ -292,9 +304,18 @@ class WebKitEngine {
         await rm(this.configHome, { recursive: true, force: true });
     }
 
+    // Only this engine's own browsers: other runs may have theirs on the machine.
     kill() {
         this.service.kill();
-        execFile('pkill', ['-KILL', '-f', kMiniBrowser], () => {});
+        for (const pid of this.browserPids) {
+            if (programOf(pid) !== kMiniBrowser) continue;
+            try {
+                process.kill(pid, 'SIGKILL');
+            } catch {
+                // It has ended since.
+            }
+        }
+        this.browserPids.clear();
         this.clipboard.close();
         rm(this.configHome, { recursive: true, force: true }).catch(() => {});
     }

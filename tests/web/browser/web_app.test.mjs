@@ -70,12 +70,14 @@ function cacheNames(window) {
     return window.evaluate(() => caches.keys());
 }
 
-// The caches holding the module of the copy at that path, whoever made them.
+// The caches holding the module of the copy at that path, whoever made them. Each is
+// looked into by name, never opened: opening a cache the worker has just deleted would
+// make it anew.
 function cachesOf(window, hosted, path) {
     return window.evaluate(async (module) => {
         const holding = [];
         for (const name of await caches.keys()) {
-            if (await (await caches.open(name)).match(module)) holding.push(name);
+            if (await caches.match(module, { cacheName: name })) holding.push(name);
         }
         return holding.sort();
     }, hosted.url(`${path}ploxen.wasm`));

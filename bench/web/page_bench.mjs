@@ -94,12 +94,12 @@ async function timeToInteractive(browser, screen, url) {
     });
     try {
         await tab.goto(url);
-        for (const end = Date.now() + 30000; Date.now() < end;) {
+        for (const end = Date.now() + 20000; Date.now() < end;) {
             const time = await tab.run('performance.getEntriesByName(\'ploxen-interactive\')[0]?.startTime ?? null');
             if (time !== null) return time;
             await new Promise((resolve) => setTimeout(resolve, 10));
         }
-        throw new Error(`${url} did not start in 30 s`);
+        throw new Error(`${url} did not start in 20 s`);
     } finally {
         await tab.close();
     }
@@ -114,8 +114,9 @@ function withTimeout(promise, milliseconds) {
     return Promise.race([promise, timeout]).finally(() => clearTimeout(timer));
 }
 
-// One engine's browser for one screen. A navigation that hangs, as when its driver has
-// lost the browser, is measured once more in a browser started afresh, and the run says so.
+// One engine's browser for one screen. A navigation that hangs, as when WebKitWebDriver
+// now and then never starts the MiniBrowser of a new session, is measured once more in a
+// browser started afresh, and the run says so.
 class Measuring {
     constructor(engine, screen) {
         this.engine = engine;
@@ -129,7 +130,7 @@ class Measuring {
     async time(url) {
         for (let attempt = 1; ; ++attempt) {
             try {
-                return await withTimeout(timeToInteractive(this.browser, this.screen, url), 60000);
+                return await withTimeout(timeToInteractive(this.browser, this.screen, url), 30000);
             } catch (error) {
                 if (!(error instanceof Hang) || attempt === 2) throw error;
                 console.log(`# ${url} ${error.message} in ${this.engine.name}: measured again in a new browser`);

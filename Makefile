@@ -48,8 +48,8 @@ package-windows: windows
 
 # The browser version: the site in $(WEB_DIR)/site, built with clang-19 for wasm32-wasi;
 # any static file server can host that folder as it is. Node runs the build's own
-# programs (the page generator) and the tests; npm brings the tests' playwright-core and
-# axe-core, which drive Debian's Chromium.
+# programs (the page generator) and the tests; npm brings the tests' puppeteer-core,
+# selenium-webdriver and axe-core, which drive Debian's Chromium, Firefox ESR and WebKitGTK.
 WEB_DIR ?= build-web
 WEB_PACKAGES = cmake clang-19 lld-19 llvm wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 \
 	libclang-rt-19-dev-wasm32 binaryen librsvg2-bin

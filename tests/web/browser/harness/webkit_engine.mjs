@@ -3,7 +3,7 @@
 // protocol to emulate a screen, a scheme or touch, so each is had another way, or not at
 // all (see kWebKitLacks in engines.mjs).
 import { execFile } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { readFileSync, rmSync } from 'node:fs';
 import { rm } from 'node:fs/promises';
 import { env, pid as ownPid } from 'node:process';
 import { promisify } from 'node:util';
@@ -317,7 +317,7 @@ class WebKitEngine {
         }
         this.browserPids.clear();
         this.clipboard.close();
-        rm(this.configHome, { recursive: true, force: true }).catch(() => {});
+        rmSync(this.configHome, { recursive: true, force: true });
     }
 }
 
@@ -334,6 +334,9 @@ export async function launchWebKit(config) {
         port, args: [`--port=${port}`], loopback: true,
         env: { ...env, GTK_THEME: theme, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', XDG_CONFIG_HOME: configHome },
     });
-    await service.start(10000);
+    await service.start(10000).catch(async (error) => {
+        await rm(configHome, { recursive: true, force: true });
+        throw error;
+    });
     return new WebKitEngine(service, config, configHome);
 }

@@ -19,6 +19,7 @@ import { argv, exit } from 'node:process';
 import { gzipSync } from 'node:zlib';
 import { serveSite } from '../../scripts/web/site_server.mjs';
 import { engineNamed, kEngineNames } from '../../tests/web/browser/harness/engines.mjs';
+import { kScreenHostPage, kScreenHostPath } from '../../tests/web/browser/harness/webkit_engine.mjs';
 
 const kOwnFiles = ['index.html', 'ploxen.css', 'ploxen.js', 'ploxen.wasm', 'manifest.webmanifest'];
 const kOtherFiles = ['sw.js', 'ploxen.svg', 'icon-192.png', 'icon-512.png'];
@@ -29,19 +30,6 @@ const kScreens = {
     desktop: { screen: { width: 800, height: 600 } },
     phone: { screen: { width: 360, height: 740 }, scale: 2, touch: true },
 };
-
-// A screen narrower than MiniBrowser's window is had as a frame of its size in this page,
-// as the browser tests have it (tests/web/browser/harness/scenarios.mjs).
-const kScreenHostPage = `<!DOCTYPE html><html lang="en"><title>Screen</title>
-<style>html, body { margin: 0; overflow: hidden; } iframe { display: block; border: 0; }</style>
-<iframe id="screen" title="Screen"></iframe>
-<script>
-const parameters = new URLSearchParams(location.search);
-const frame = document.getElementById('screen');
-frame.width = parameters.get('width');
-frame.height = parameters.get('height');
-frame.src = parameters.get('src');
-</script>`;
 
 function option(name, fallback) {
     const at = argv.indexOf(name);
@@ -76,7 +64,7 @@ const closedNetwork = createServer((request, response) => {
     response.end();
 });
 await new Promise((resolve) => closedNetwork.listen(0, '127.0.0.1', resolve));
-const pages = { '/test-screen.html': kScreenHostPage };
+const pages = { [kScreenHostPath]: kScreenHostPage };
 const sites = { floor: await serveSite(floorFolder, { pages }), ploxen: await serveSite(siteFolder, { pages }) };
 
 const median = (values) => {
@@ -90,7 +78,7 @@ const median = (values) => {
 // each with an empty cache and storage.
 async function timeToInteractive(browser, screen, url) {
     const tab = await browser.newTab({
-        ...screen, origin: new URL(url).origin, screenHost: new URL('test-screen.html', url).href,
+        ...screen, origin: new URL(url).origin, screenHost: new URL(kScreenHostPath, url).href,
     });
     try {
         await tab.goto(url);

@@ -60,7 +60,8 @@ scenario('the link that opens its tab leaves the clipboard alone', async ({ open
     const window = await open({ clipboard: true });
     await window.setClipboard('held before');
     const about = await openAbout(window);
-    await window.openedWindow(() => about.get('link').click());
+    const home = await window.openedWindow(() => about.get('link').click());
+    await home.close();
     assert.equal(await window.clipboard(), 'held before');
 }, { needs: ['clipboard'] });
 
@@ -89,4 +90,4 @@ scenario('where the clipboard cannot be read back either, the warning gives the 
     await window.message.get('button', 'OK').click();
     assert.ok(await window.about.isVisible());
     assert.deepEqual(await window.errors(), []);
-}, { needs: ['clipboardRefusal'] });
+}, { needs: ['readBackRefusal'] });

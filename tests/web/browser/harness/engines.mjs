@@ -8,6 +8,9 @@ export const kEngineNames = ['chromium', 'firefox', 'webkit'];
 
 // A check needs one of these of the engine: `lacks` says why the engine cannot, where it
 // cannot.
+const kFirefoxClipboard = 'Firefox asks by a Paste button of its own, which no driver can press or refuse; '
+    + 'its tests allow the clipboard through the testing preference dom.events.testing.asyncClipboard';
+
 const kEngines = {
     chromium: {
         launch: launchChromium,
@@ -24,8 +27,8 @@ const kEngines = {
             phoneKeyboard: 'WebDriver BiDi has no input method to compose text with, nor a way to drop text',
             touchScroll: 'WebDriver BiDi\'s touch actions reach a page as touch events, but scroll nothing',
             installPrompt: 'Firefox offers no installing of web apps',
-            clipboardRefusal: 'Firefox asks by a Paste button of its own, which no driver can press or refuse; '
-                + 'its tests allow the clipboard through the testing preference dom.events.testing.asyncClipboard',
+            clipboardRefusal: kFirefoxClipboard,
+            readBackRefusal: kFirefoxClipboard,
         },
     },
     webkit: {
@@ -37,7 +40,7 @@ const kEngines = {
             forcedColors: 'WebKit has no forced-colours mode',
             phoneKeyboard: 'classic WebDriver has no input method to compose text with, nor a way to drop text',
             installPrompt: 'WebKitGTK offers no installing of web apps',
-            clipboardRefusal: 'WebKit lets a page read back what its own origin put on the clipboard without asking, '
+            readBackRefusal: 'WebKit lets a page read back what its own origin put on the clipboard without asking, '
                 + 'so the About box\'s read-back is never refused (a paste is: MiniBrowser\'s bar is answered No)',
             pageErrorsAtLoad: 'classic WebDriver reports no page errors; the other scenarios watch for those after the page has started',
         },

@@ -80,6 +80,17 @@ class PuppeteerTab {
         await this.page.keyboard.type(text);
     }
 
+    // Chromium lets the clipboard be used only by the page in front.
+    async readClipboard() {
+        await this.page.bringToFront();
+        return this.document.evaluate('navigator.clipboard.readText()');
+    }
+
+    async writeClipboard(text) {
+        await this.page.bringToFront();
+        await this.document.evaluate(`navigator.clipboard.writeText(${JSON.stringify(text)})`);
+    }
+
     // A phone's keyboard, as Chromium's protocol sends one: keys it reports as
     // "Unidentified" (key code 229), then the text it composes or commits.
     async keyboardProtocol() {

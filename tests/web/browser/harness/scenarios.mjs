@@ -15,6 +15,7 @@ import { env } from 'node:process';
 import { after, before, test } from 'node:test';
 import { serveSite } from '../../../../scripts/web/site_server.mjs';
 import { engineNamed } from './engines.mjs';
+import { kScreenHostPage, kScreenHostPath } from './webkit_engine.mjs';
 import { PloxenWindow } from './ploxen_window.mjs';
 
 export const kSiteFolder = env.PLOXEN_SITE;
@@ -24,17 +25,6 @@ export const engine = engineNamed(env.PLOXEN_ENGINE ?? 'chromium');
 export const kDesktopScreen = { width: 800, height: 600 };
 export const kHomePage = 'http://www.example.com/';
 
-// The screen of a narrow phone in a frame, for a browser whose window cannot be so narrow.
-const kScreenHostPage = `<!DOCTYPE html><html lang="en"><title>Screen</title>
-<style>html, body { margin: 0; overflow: hidden; } iframe { display: block; border: 0; }</style>
-<iframe id="screen" title="Screen"></iframe>
-<script>
-const parameters = new URLSearchParams(location.search);
-const frame = document.getElementById('screen');
-frame.width = parameters.get('width');
-frame.height = parameters.get('height');
-frame.src = parameters.get('src');
-</script>`;
 
 const kDefaultTimeout = { chromium: 60000, firefox: 90000, webkit: 90000 };
 
@@ -88,7 +78,7 @@ class Session {
     // Pages of the tests' own beside the site, on its origin.
     pages() {
         return {
-            '/test-screen.html': kScreenHostPage,
+            [kScreenHostPath]: kScreenHostPage,
             '/elsewhere.html': '<!DOCTYPE html><html lang="en"><title>Elsewhere</title><p>Another page</p>',
             // Ploxen in a frame that may open no tab, as where a browser blocks it.
             '/sandboxed.html': '<!DOCTYPE html><html lang="en"><title>Sandboxed</title>'
@@ -115,7 +105,7 @@ class Session {
         const full = { screen: kDesktopScreen, url: this.site.url, ...options };
         const browser = await this.browserFor(full);
         const tab = await browser.newTab({
-            ...full, origin: new URL(full.url).origin, screenHost: new URL('test-screen.html', full.url).href,
+            ...full, origin: new URL(full.url).origin, screenHost: new URL(kScreenHostPath, full.url).href,
         });
         const window = new PloxenWindow(tab, browser);
         this.windows.add(window);
@@ -129,6 +119,17 @@ class Session {
         this.windows.clear();
         for (const window of windows) {
             await withTimeout(window.close().catch(() => {}), 10000, 'closing a tab');
+        }
+    }
+
+    // What the engines did of their own to keep going, said of the scenario they did it in.
+    async reportRestarts(name) {
+        for (const launched of this.browsers.values()) {
+            const browser = await launched.catch(() => null);
+            for (const line of browser?.restarts?.splice(0) ?? []) {
+                this.retried.push(`"${name}": ${line}`);
+                report('retried', `"${name}": ${line}`);
+            }
         }
     }
 
@@ -198,6 +199,7 @@ export function scenario(name, run, { needs = [], timeout } = {}) {
                 report('retried', line);
                 await session.stopBrowsers();
             } finally {
+                await session.reportRestarts(name);
                 await session.closeWindows();
             }
         }

@@ -22,6 +22,8 @@ const kMiniBrowser = env.PLOXEN_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit
 // MiniBrowser keeps its window at least this wide; a narrower screen is a frame of that
 // size at the top left of the page (see screenFrameUrl).
 const kNarrowestWindow = 480;
+// MiniBrowser starts within a second or two, even on a busy machine.
+const kSessionStartMilliseconds = 15000;
 
 const kKeys = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
@@ -45,6 +47,20 @@ function programOf(pid) {
         return null;
     }
 }
+
+// The page that holds a narrow screen as a frame, which the server of the page under
+// test serves at kScreenHostPath on the page's origin.
+export const kScreenHostPath = '/test-screen.html';
+export const kScreenHostPage = `<!DOCTYPE html><html lang="en"><title>Screen</title>
+<style>html, body { margin: 0; overflow: hidden; } iframe { display: block; border: 0; }</style>
+<iframe id="screen" title="Screen"></iframe>
+<script>
+const parameters = new URLSearchParams(location.search);
+const frame = document.getElementById('screen');
+frame.width = parameters.get('width');
+frame.height = parameters.get('height');
+frame.src = parameters.get('src');
+</script>`;
 
 // The page of the given address in a frame of the screen's size: how a screen narrower
 // than MiniBrowser's window is had.
@@ -234,11 +250,12 @@ class WebKitEngine {
         this.tabs = new Set();
         this.clipboard = new XClipboard();
         this.browserPids = new Set();
+        this.restarts = [];
     }
 
+    // As the sessions report it; WebKitWebDriver itself tells no version.
     async version() {
-        const { stdout } = await run('/usr/bin/WebKitWebDriver', ['--version']);
-        return stdout.trim();
+        return this.browserVersion ?? 'unknown until a session has started';
     }
 
     async newTab(options) {
@@ -249,7 +266,8 @@ class WebKitEngine {
             proxyType: 'manual', httpProxy: `127.0.0.1:${this.config.proxyPort}`, noProxy: ['127.0.0.1', 'localhost'],
         });
         const before = await this.browserProcesses();
-        const driver = await new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
+        const driver = await this.startSession(capabilities);
+        this.browserVersion ??= (await driver.getCapabilities()).get('browserVersion');
         const [pid] = (await this.browserProcesses()).filter((candidate) => !before.includes(candidate));
         if (!pid) throw new Error('no MiniBrowser process was started for the session');
         this.browserPids.add(pid);
@@ -268,6 +286,27 @@ class WebKitEngine {
         };
         await this.fitWindow(driver, options.screen);
         return tab;
+    }
+
+    // A new session, with its own MiniBrowser. Now and then WebKitWebDriver 2.50 starts no
+    // browser for a session and waits for it for ever, more often just after the last
+    // session ended: then that driver is stopped and another one asked, and the run says
+    // so (restarts).
+    async startSession(capabilities) {
+        for (let attempt = 1; ; ++attempt) {
+            const starting = new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
+            starting.catch(() => {});
+            let timer;
+            const stuck = new Promise((resolve) => { timer = setTimeout(() => resolve(null), kSessionStartMilliseconds); });
+            const driver = await Promise.race([starting, stuck]).finally(() => clearTimeout(timer));
+            if (driver) return driver;
+            if (attempt === 3) throw new Error('WebKitWebDriver started no browser for three sessions in a row');
+            this.restarts.push(`WebKitWebDriver started no browser for a session in ${kSessionStartMilliseconds / 1000} s; `
+                + 'the driver was restarted');
+            await this.service.kill();
+            this.port = undefined;
+            this.service = await startDriver(this.config, this.configHome);
+        }
     }
 
     // The MiniBrowser processes this engine's driver runs: its children.
@@ -321,20 +360,26 @@ class WebKitEngine {
     }
 }
 
-export async function launchWebKit(config) {
-    if (!env.DISPLAY) throw new Error('WebKitGTK needs an X display: run the WebKit tests under xvfb-run');
+// A WebKitWebDriver for the engine's settings, on a port of its own.
+async function startDriver(config, configHome) {
     const port = await portprober.findFreePort();
     // GTK's dark theme is what WebKitGTK takes the dark scheme from.
     const theme = config.scheme === 'dark' ? 'Adwaita:dark' : 'Adwaita';
-    // MiniBrowser's GTK reads its style from there: the clipboard bar's, for finding its buttons.
-    const configHome = await configHomeWithBarStyle();
     // Painted on the CPU: under Xvfb the GPU is Mesa's, whose blurred shadows differ by a
     // level from one load of a page to the next, and screenshots are compared.
     const service = new remote.DriverService('/usr/bin/WebKitWebDriver', {
         port, args: [`--port=${port}`], loopback: true,
         env: { ...env, GTK_THEME: theme, WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1', XDG_CONFIG_HOME: configHome },
     });
-    await service.start(10000).catch(async (error) => {
+    await service.start(10000);
+    return service;
+}
+
+export async function launchWebKit(config) {
+    if (!env.DISPLAY) throw new Error('WebKitGTK needs an X display: run the WebKit tests under xvfb-run');
+    // MiniBrowser's GTK reads its style from there: the clipboard bar's, for finding its buttons.
+    const configHome = await configHomeWithBarStyle();
+    const service = await startDriver(config, configHome).catch(async (error) => {
         await rm(configHome, { recursive: true, force: true });
         throw error;
     });

@@ -84,7 +84,7 @@ scenario('converts on Enter from the input box and from both lists', async ({ op
     assert.equal(await window.input.value(), '');
 });
 
-scenario('moves along the desktop window\'s Tab order, and leaves the page from its ends', async ({ open }) => {
+scenario('moves along the desktop window\'s Tab order', async ({ open }) => {
     const window = await open();
     const order = [window.input, window.clear, window.convert, window.exit, window.inputList, window.outputList];
     for (const next of order.slice(1)) {
@@ -95,12 +95,16 @@ scenario('moves along the desktop window\'s Tab order, and leaves the page from 
         await window.press('Shift+Tab');
         assert.ok(await previous.isFocused(), `Shift+Tab reaches ${previous.query.name}`);
     }
-    // Past the last stop the focus leaves the window, as the browser's own Tab does: it
-    // does not wrap round to the input box.
+});
+
+// Past the last stop the focus leaves the window for the browser's own controls, as the
+// browser's Tab does: the page does not wrap it round to the input box.
+scenario('Tab from the last stop leaves the page', async ({ open }) => {
+    const window = await open();
     await window.outputList.press('Tab');
     assert.ok(!(await window.input.isFocused()), 'Tab from the last stop does not wrap round');
     assert.ok(!(await window.outputList.isFocused()), 'Tab from the last stop moves on');
-});
+}, { needs: ['tabLeavesPage'] });
 
 scenario('Clear empties the window and leaves both lists at their top with nothing picked', async ({ open }) => {
     const window = await open();

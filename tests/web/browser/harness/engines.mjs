@@ -42,6 +42,8 @@ const kEngines = {
             installPrompt: 'WebKitGTK offers no installing of web apps',
             readBackRefusal: 'WebKit lets a page read back what its own origin put on the clipboard without asking, '
                 + 'so the About box\'s read-back is never refused (a paste is: MiniBrowser\'s bar is answered No)',
+            tabLeavesPage: 'MiniBrowser keeps the focus in the page, where its own Tab from the last control wraps '
+                + 'round to the first: a wrap of the page\'s cannot be told from it',
             pageErrorsAtLoad: 'classic WebDriver reports no page errors; the other scenarios watch for those after the page has started',
         },
     },

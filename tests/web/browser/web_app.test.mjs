@@ -11,7 +11,6 @@ import { dirname, join } from 'node:path';
 import { env } from 'node:process';
 import { after } from 'node:test';
 import { serveSite } from '../../../scripts/web/site_server.mjs';
-import { installabilityErrors } from './harness/installability.mjs';
 import { convert, until } from './harness/ploxen_window.mjs';
 import { kSiteFolder, scenario } from './harness/scenarios.mjs';
 
@@ -126,7 +125,7 @@ scenario('is installable, with its 192 and 512 pixel icons', async ({ engine, ou
     const hosted = await host(['/']);
     const launched = await engine.launch({ proxyPort: outside.port });
     try {
-        assert.deepEqual(await installabilityErrors(launched, hosted.url('/')), []);
+        assert.deepEqual(await launched.installabilityErrors(hosted.url('/')), []);
     } finally {
         await launched.close();
     }

@@ -22,8 +22,11 @@ const kMiniBrowser = env.PLOXEN_MINIBROWSER ?? '/usr/lib/x86_64-linux-gnu/webkit
 // MiniBrowser keeps its window at least this wide; a narrower screen is a frame of that
 // size at the top left of the page (see screenFrameUrl).
 const kNarrowestWindow = 480;
-// MiniBrowser starts within a second or two, even on a busy machine.
-const kSessionStartMilliseconds = 15000;
+// MiniBrowser starts within three seconds, even on a busy machine.
+const kSessionStartMilliseconds = 10000;
+// Each start fails alone, a few times in a hundred on a busy machine: five in a row
+// would be a browser that no longer starts at all.
+const kSessionStartAttempts = 5;
 
 const kKeys = {
     Tab: Key.TAB, Enter: Key.ENTER, Escape: Key.ESCAPE, Backspace: Key.BACK_SPACE, Delete: Key.DELETE,
@@ -288,10 +291,11 @@ class WebKitEngine {
         return tab;
     }
 
-    // A new session, with its own MiniBrowser. Now and then WebKitWebDriver 2.50 starts no
-    // browser for a session and waits for it for ever, more often just after the last
-    // session ended: then that driver is stopped and another one asked, and the run says
-    // so (restarts).
+    // A new session, with its own MiniBrowser. Now and then MiniBrowser 2.50 dies of a
+    // segmentation fault within a few milliseconds of starting, before the driver reaches
+    // it (seen under strace, more often on a busy machine), and WebKitWebDriver waits for
+    // it for ever: then that driver is stopped and another one asked, and the run says so
+    // (restarts).
     async startSession(capabilities) {
         for (let attempt = 1; ; ++attempt) {
             const starting = new Builder().withCapabilities(capabilities).usingServer(this.service.address()).build();
@@ -300,9 +304,11 @@ class WebKitEngine {
             const stuck = new Promise((resolve) => { timer = setTimeout(() => resolve(null), kSessionStartMilliseconds); });
             const driver = await Promise.race([starting, stuck]).finally(() => clearTimeout(timer));
             if (driver) return driver;
-            if (attempt === 3) throw new Error('WebKitWebDriver started no browser for three sessions in a row');
-            this.restarts.push(`WebKitWebDriver started no browser for a session in ${kSessionStartMilliseconds / 1000} s; `
-                + 'the driver was restarted');
+            if (attempt === kSessionStartAttempts) {
+                throw new Error(`WebKitWebDriver started no browser for ${kSessionStartAttempts} sessions in a row`);
+            }
+            this.restarts.push(`WebKitWebDriver started no browser for a session in ${kSessionStartMilliseconds / 1000} s `
+                + '(MiniBrowser crashed as it started); the driver was restarted');
             await this.service.kill();
             this.port = undefined;
             this.service = await startDriver(this.config, this.configHome);

@@ -25,7 +25,6 @@ export const engine = engineNamed(env.PLOXEN_ENGINE ?? 'chromium');
 export const kDesktopScreen = { width: 800, height: 600 };
 export const kHomePage = 'http://www.example.com/';
 
-
 const kDefaultTimeout = { chromium: 60000, firefox: 90000, webkit: 90000 };
 
 // The world beyond the machine, as the browsers see it: their proxy, which answers the
